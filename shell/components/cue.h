@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/script.h"
+
+namespace pindlebox {
+
+// A hint hand for a step whose script shows none. It shows while one of its items is waiting to be
+// dragged or tapped, with its fingertip on that item.
+class Cue : public Script {
+ public:
+  std::vector<ObjectRef> items;
+  ObjectRef unless;  // a hint of the script's own: while that shows, this does not
+  Vec2 offset{0};
+
+  void expose(Bindings& bindings) override;
+  void check() override { owner().get<SpriteRenderer>(); }
+
+ private:
+  void update() override;
+  Object* waitingItem() const;
+
+  int stepsWaited_ = 0;
+};
+
+// Shows and hides its object's sprite as another's is shown and hidden: the extra layers of a thing
+// that a script knows as one sprite, or an outline that should go once its piece is there.
+class ShownWith : public Script {
+ public:
+  ObjectRef leader;
+  bool opposite = false;
+
+  void expose(Bindings& bindings) override;
+  void check() override;
+
+ private:
+  void animate() override;
+};
+
+}  // namespace pindlebox

@@ -1,0 +1,51 @@
+#include "shell/finish/eating_script.h"
+
+#include "shell/scene_names.h"
+
+namespace pindlebox {
+
+void EatingScript::bind(Bindings& bindings) {
+  bindings.field("popup", popup);
+  bindings.method("eatagain", [this] { eatagain(); });
+  bindings.method("Exit_btn", [this] { Exit_btn(); });
+  bindings.method("No_btn", [this] { No_btn(); });
+  bindings.method("Yes_btn", [this] { Yes_btn(); });
+}
+
+Routine EatingScript::opening() {
+  scaleTo("tap-to-eat", 1, 1);
+  game().count = 0;
+  co_await seconds(2);
+  for (const KitPart& part : eating_.parts) dress(part);
+}
+
+// A name may be left over from another visit, in which case its part is not on this cake.
+void EatingScript::dress(const KitPart& part) {
+  const auto& design = game().*part.stored;
+  const Object* copy = world().findObject(part.copy);
+  if (!design || !copy) return;
+  copy->get<SpriteRenderer>().sprite = &world().loadSprite(std::string(part.folder) + *design);
+}
+
+void EatingScript::update() {
+  constexpr int kBites = 10;
+  if (!main_helper.fires(game().count == kBites)) return;
+  confetti();
+  moveTo("Next_button", eating_.nextAt, 0.5f);
+  moveTo("EatAgain", eating_.eatAgainAt, 0.5f);
+}
+
+void EatingScript::Next_btn() { leaveFor(kLevelSelectionScene); }
+
+Routine EatingScript::Wait_Yes() {
+  game().Scene_name = "selection";
+  co_await seconds(0.2f);
+  leaveFor(kLoadingScene);
+}
+
+void EatingScript::leaveFor(Name scene) {
+  if (Object* cake = world().findObject(kFinalKit)) cake->destroy();
+  loadScene(scene);
+}
+
+}  // namespace pindlebox
