@@ -1,0 +1,7 @@
+#include "levels/level1/level1.h"
+
+namespace pindlebox::level1 {
+
+void addScene8(engine::ComponentTypes&) {}
+
+}  // namespace pindlebox::level1

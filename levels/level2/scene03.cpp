@@ -1,0 +1,7 @@
+#include "levels/level2/level2.h"
+
+namespace pindlebox::level2 {
+
+void addScene3(engine::ComponentTypes&) {}
+
+}  // namespace pindlebox::level2

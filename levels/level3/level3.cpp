@@ -1,0 +1,17 @@
+#include "levels/level3/level3.h"
+
+namespace pindlebox::level3 {
+
+void addComponents(engine::ComponentTypes& types) {
+  addScene1(types);
+  addScene2(types);
+  addScene3(types);
+  addScene4(types);
+  addScene5(types);
+  addScene6(types);
+  addScene7(types);
+  addScene8(types);
+  addScene9(types);
+}
+
+}  // namespace pindlebox::level3

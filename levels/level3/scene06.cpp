@@ -1,0 +1,7 @@
+#include "levels/level3/level3.h"
+
+namespace pindlebox::level3 {
+
+void addScene6(engine::ComponentTypes&) {}
+
+}  // namespace pindlebox::level3
