@@ -27,7 +27,10 @@ Rect SpriteRenderer::localBox(float fill) const {
   return box;
 }
 
-Rect SpriteRenderer::bounds() const { return localBox(1).transformed(owner().matrix()); }
+Rect SpriteRenderer::bounds() const {
+  const Rect box = size == Vec2(0) ? localBox(1) : Rect::around({0, 0}, size);
+  return box.transformed(owner().matrix());
+}
 
 void SpriteRenderer::draw(DrawList& list) const {
   if (!sprite) return;

@@ -14,7 +14,7 @@ class SpriteRenderer : public Component {
   bool flipX = false;
   bool flipY = false;
   Masking masking = Masking::None;
-  // Gives a renderer without a sprite its bounds: an unseen drop target.
+  // Bounds about the pivot, in place of the sprite's: an unseen or a more generous drop target.
   Vec2 size{0};
 
   // In the world, shown or not.

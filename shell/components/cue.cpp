@@ -1,5 +1,7 @@
 #include "shell/components/cue.h"
 
+#include <algorithm>
+
 #include "engine/core/box_collider.h"
 #include "shell/drag_handler.h"
 #include "shell/scene_button.h"
@@ -7,38 +9,46 @@
 namespace pindlebox {
 namespace {
 
-bool isWaiting(const Object& item) {
+bool isShown(const ObjectRef& hint) { return hint && hint->get<SpriteRenderer>().enabled(); }
+
+bool isWaiting(const Object& item, Cue::Gesture gesture) {
+  const auto* look = item.find<SpriteRenderer>();
+  if (look && look->sprite && !look->enabled()) return false;
   const auto* collider = item.find<BoxCollider>();
   if (!collider || !collider->running() || !kStage.contains(item.position())) return false;
   const auto* handler = item.find<Draggable>();
   const auto* button = item.find<SceneButton>();
-  return (handler && handler->running()) || (button && button->running());
+  return (gesture != Cue::Gesture::Tap && handler && handler->running()) ||
+         (gesture != Cue::Gesture::Drag && button && button->running());
 }
 
 }  // namespace
 
 void Cue::expose(Bindings& bindings) {
+  static constexpr std::array<std::string_view, 3> kGestures{"any", "drag", "tap"};
   bindings.field("items", items);
   bindings.field("unless", unless);
   bindings.field("offset", offset);
+  bindings.choice("gesture", gesture, kGestures);
+  bindings.field("patience", patience);
 }
 
 Object* Cue::waitingItem() const {
   if (world().pointer().held()) return nullptr;
-  if (unless && unless->get<SpriteRenderer>().enabled()) return nullptr;
+  if (std::ranges::any_of(unless, isShown)) return nullptr;
   for (const ObjectRef& item : items) {
-    if (item && isWaiting(*item)) return world().tweens().destinationOf(*item) ? nullptr : &*item;
+    if (item && isWaiting(*item, gesture))
+      return world().tweens().destinationOf(*item) ? nullptr : &*item;
   }
   return nullptr;
 }
 
 void Cue::update() {
-  // Long enough not to flash up between two taps, or two strokes of a tool.
-  constexpr int kPatience = kStepsPerSecond * 3 / 4;
+  const int due = std::max(1, stepsIn(patience));
   const Object* item = waitingItem();
   stepsWaited_ = item ? stepsWaited_ + 1 : 0;
-  if (stepsWaited_ == kPatience) owner().setPosition({Vec2(item->position()) + offset, 0});
-  setShown(owner(), stepsWaited_ >= kPatience);
+  if (stepsWaited_ == due) owner().setPosition({Vec2(item->position()) + offset, 0});
+  setShown(owner(), stepsWaited_ >= due);
 }
 
 void ShownWith::expose(Bindings& bindings) {

@@ -8,9 +8,13 @@ namespace pindlebox {
 // dragged or tapped, with its fingertip on that item.
 class Cue : public Script {
  public:
-  std::vector<ObjectRef> items;
-  ObjectRef unless;  // a hint of the script's own: while that shows, this does not
+  enum class Gesture { Any, Drag, Tap };
+
+  std::vector<ObjectRef> items;   // one whose drawing is hidden has been used up
+  std::vector<ObjectRef> unless;  // other hints: while one of them shows, this does not
   Vec2 offset{0};
+  Gesture gesture = Gesture::Any;  // for an item that is dragged in one step and tapped in another
+  float patience = 0.75f;  // long enough not to flash up between two taps, or two strokes of a tool
 
   void expose(Bindings& bindings) override;
   void check() override { owner().get<SpriteRenderer>(); }
