@@ -1,7 +1,94 @@
+// The glitter is shared out among four dishes, in any order.
 #include "levels/level2/level2.h"
+#include "shell/drag_handler.h"
+#include "shell/step_script.h"
 
 namespace pindlebox::level2 {
+namespace {
 
-void addScene14(engine::ComponentTypes&) {}
+constexpr Name kMortar = "pestal-front";
+
+struct Dish {
+  Name outline;
+  Name glitter;
+  Vec2 pourFrom;
+  float after = 0.7f;  // until the mortar can be picked up again
+};
+
+constexpr std::array kDishes{
+    Dish{"glitter-in-try_rect", "glitter-in-try", {-0.93f, 0.29f}},
+    Dish{"glitter-in-try_rect1", "glitter-in-try (1)", {0.28f, 0.33f}},
+    Dish{"glitter-in-try_rect2", "glitter-in-try (2)", {1.71f, 0.31f}, 0},
+    Dish{"glitter-in-try_rect3", "glitter-in-try (3)", {3.05f, 0.32f}},
+};
+
+class L2_scene14_Drag;
+
+class L2_scene14 : public StepScript {
+ public:
+  L2_scene14() : StepScript({.next = "TRB_L2_scene15"}) {}
+
+  void Bowl_Drag(const Dish& dish) {
+    moveTo(kMortar, dish.pourFrom, 0.5f);
+    run(Bowl_wait(dish));
+  }
+
+  std::array<Once, kDishes.size()> p_helper;  // each dish is filled only once
+
+ private:
+  Routine opening() override {
+    co_await seconds(0.5f);
+    offer<L2_scene14_Drag>(kMortar, "hand");
+  }
+
+  Routine Bowl_wait(Dish dish) {
+    co_await pour({.container = kMortar,
+                   .tilt = 87.04f,
+                   .particles = "pestal_particle",
+                   .sound = "pestal_sound",
+                   .fills = dish.glitter,
+                   .burst = ""});
+    co_await putAway({.container = kMortar, .to = {1.56f, 1.63f}, .after = dish.after});
+    offer<L2_scene14_Drag>(kMortar);
+    ++count;
+  }
+
+  void update() override {
+    if (!main_helper.fires(count == kDishes.size())) return;
+    withdraw(kMortar);
+    run(Finsih_wait());
+  }
+
+  Routine Finsih_wait() {
+    moveTo(kMortar, {5, 1.63f}, 0.5f);
+    co_await seconds(0.5f);
+    playParticles("particles");
+    co_await seconds(1);
+    co_await finale({.to = Vec2{2.58f, 3.06f}, .time = 0.5f, .ease = Ease::Linear});
+  }
+
+  Once main_helper;
+  std::size_t count = 0;  // finished pours
+};
+
+class L2_scene14_Drag : public DragHandler<L2_scene14> {
+  void pressed() override {
+    hide("hand");
+    for (const Dish& dish : kDishes) show(dish.outline);
+  }
+
+  void dragged() override {
+    for (std::size_t i = 0; i < kDishes.size(); ++i) {
+      if (script().p_helper[i].fires(inside(kDishes[i].outline))) drop().Bowl_Drag(kDishes[i]);
+    }
+  }
+};
+
+}  // namespace
+
+void addScene14(ComponentTypes& types) {
+  types.add<L2_scene14>("L2_scene14");
+  types.add<L2_scene14_Drag>("L2_scene14_Drag");
+}
 
 }  // namespace pindlebox::level2
