@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/audio_source.h"
 #include "engine/core/box_collider.h"
 #include "shell/drag_handler.h"
 #include "shell/scene_button.h"
@@ -10,6 +11,11 @@ namespace pindlebox {
 namespace {
 
 bool isShown(const ObjectRef& hint) { return hint && hint->get<SpriteRenderer>().enabled(); }
+
+bool isShownOrHeard(const ObjectRef& sign) {
+  const auto* sound = sign ? sign->find<AudioSource>() : nullptr;
+  return sound && !sign->find<SpriteRenderer>() ? sound->isPlaying() : isShown(sign);
+}
 
 bool isWaiting(const Object& item, Cue::Gesture gesture) {
   const auto* look = item.find<SpriteRenderer>();
@@ -28,13 +34,15 @@ void Cue::expose(Bindings& bindings) {
   static constexpr std::array<std::string_view, 3> kGestures{"any", "drag", "tap"};
   bindings.field("items", items);
   bindings.field("unless", unless);
+  bindings.field("after", after);
+  bindings.field("until", until);
   bindings.field("offset", offset);
   bindings.choice("gesture", gesture, kGestures);
   bindings.field("patience", patience);
 }
 
 Object* Cue::waitingItem() const {
-  if (world().pointer().held()) return nullptr;
+  if (!begun_ || over_ || world().pointer().held()) return nullptr;
   if (std::ranges::any_of(unless, isShown)) return nullptr;
   for (const ObjectRef& item : items) {
     if (item && isWaiting(*item, gesture))
@@ -44,6 +52,8 @@ Object* Cue::waitingItem() const {
 }
 
 void Cue::update() {
+  begun_ = begun_ || !after || isShownOrHeard(after);
+  over_ = over_ || isShownOrHeard(until);
   const int due = std::max(1, stepsIn(patience));
   const Object* item = waitingItem();
   stepsWaited_ = item ? stepsWaited_ + 1 : 0;

@@ -12,6 +12,10 @@ class Cue : public Script {
 
   std::vector<ObjectRef> items;   // one whose drawing is hidden has been used up
   std::vector<ObjectRef> unless;  // other hints: while one of them shows, this does not
+  // For an item with several jobs, or a button that stays on: the cue begins once `after` has been
+  // shown or heard, and ends for good once `until` has.
+  ObjectRef after;
+  ObjectRef until;
   Vec2 offset{0};
   Gesture gesture = Gesture::Any;  // for an item that is dragged in one step and tapped in another
   float patience = 0.75f;  // long enough not to flash up between two taps, or two strokes of a tool
@@ -24,6 +28,8 @@ class Cue : public Script {
   Object* waitingItem() const;
 
   int stepsWaited_ = 0;
+  bool begun_ = false;
+  bool over_ = false;
 };
 
 // Shows and hides its object's sprite as another's is shown and hidden: the extra layers of a thing

@@ -13,19 +13,20 @@ bool isOverlay(const Object* object) {
 
 }  // namespace
 
-void SwipeDetector::watch(World& world) {
+bool SwipeDetector::watch(World& world) {
   const Pointer& pointer = world.pointer();
   if (pointer.wentDown()) {
     firstPressPos = pointer.position();
     if (isOverlay(pointer.target())) firstPressPos.reset();
   }
-  if (!pointer.wentUp() || !firstPressPos) return;
+  if (!pointer.wentUp() || !firstPressPos) return false;
 
   const Vec2 stroke = pointer.position() - *std::exchange(firstPressPos, std::nullopt);
   currentSwipe = stroke == Vec2(0) ? stroke : glm::normalize(stroke);
-  if (currentSwipe.y < 0 && std::abs(currentSwipe.x) < 0.5f) world.log().debug("down swipe");
+  if (down()) world.log().debug("down swipe");
   if (left()) world.log().debug("left swipe");
   if (right()) world.log().debug("right swipe");
+  return true;
 }
 
 }  // namespace pindlebox
