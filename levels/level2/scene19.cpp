@@ -1,7 +1,0 @@
-#include "levels/level2/level2.h"
-
-namespace pindlebox::level2 {
-
-void addScene19(engine::ComponentTypes&) {}
-
-}  // namespace pindlebox::level2
