@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/drag_handler.h"
+
+namespace pindlebox {
+
+// A shadow under its parent, which goes while the parent is carried, tipped or hidden.
+class GroundShadow : public Script {
+ public:
+  void check() override {
+    owner().get<SpriteRenderer>();
+    if (!owner().parent()) throw SceneError("a ground shadow needs a parent to lie under");
+  }
+
+ private:
+  void animate() override {
+    const Object& thing = *owner().parent();
+    const auto* handler = thing.find<Draggable>();
+    const auto* look = thing.find<SpriteRenderer>();
+    const bool upright = std::abs(thing.localRotation.z) < 0.01f;
+    setShown(owner(), upright && !(handler && handler->held()) && (!look || look->enabled()));
+  }
+};
+
+}  // namespace pindlebox
