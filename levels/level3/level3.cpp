@@ -1,5 +1,7 @@
 #include "levels/level3/level3.h"
 
+#include "levels/level3/bowl_mixing_animation.h"
+
 namespace pindlebox::level3 {
 
 void addComponents(engine::ComponentTypes& types) {
@@ -12,6 +14,9 @@ void addComponents(engine::ComponentTypes& types) {
   addScene7(types);
   addScene8(types);
   addScene9(types);
+  addSpareMixing(types);
+  addSpareAssembly(types);
+  types.add<BowlMixingAnimation>("BowlMixingAnimation");
 }
 
 }  // namespace pindlebox::level3

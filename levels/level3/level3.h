@@ -17,4 +17,8 @@ void addScene7(engine::ComponentTypes& types);
 void addScene8(engine::ComponentTypes& types);
 void addScene9(engine::ComponentTypes& types);
 
+// Variants of the first two scenes, which only the scenes in assets/scenes/spare carry.
+void addSpareMixing(engine::ComponentTypes& types);
+void addSpareAssembly(engine::ComponentTypes& types);
+
 }  // namespace pindlebox::level3
