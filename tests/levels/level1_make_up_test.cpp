@@ -1,0 +1,97 @@
+// Shaping the palette, the brush and the mascara: the ways that the walkthroughs do not take.
+#include "tests/support/game_test.h"
+
+namespace pindlebox {
+namespace {
+
+class MakeUp : public GameTest {
+ protected:
+  void grab(std::string_view item) {
+    player.settle();
+    const Vec2 grip = gripOn(object(item)).value();
+    offset_ = grip - at(item);
+    game.press(grip);
+  }
+  void holdOver(std::string_view target, float seconds) {
+    game.move(at(target) + offset_);
+    game.wait(seconds);
+  }
+  void letGo() {
+    game.release();
+    player.settle();
+  }
+
+  std::vector<std::string> handsOnStage() {
+    std::vector<std::string> hands;
+    world.root().visit([&](const Object& each) {
+      const auto* look = each.find<SpriteRenderer>();
+      if (look && look->running() && look->sprite && look->sprite->id == "ui/hand" &&
+          kStage.contains(each.position())) {
+        hands.push_back(each.name);
+      }
+    });
+    return hands;
+  }
+
+ private:
+  Vec2 offset_{0};
+};
+
+using testing::ElementsAre;
+
+TEST_F(MakeUp, ASwipeActsOnceAndALeftOneEndsTheSwiping) {
+  playUpTo("TRB_L1_scene9", 1);
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "complete_sound1") + timesOf("sound", "complete_sound2"), 1);
+
+  const Walkthrough walkthrough = playUpTo("TRB_L1_scene9", 0);
+  const Vec2 blue = at("stick-blue");
+  player.make(walkthrough.gestures.at(1));
+  player.make(walkthrough.gestures.at(0));
+  player.settle();
+  EXPECT_THAT(at("stick-blue"), Near(blue));
+  player.make(walkthrough.gestures.at(2));
+  player.settle();
+  EXPECT_THAT(handsOnStage(), ElementsAre("hand3"));
+}
+
+TEST_F(MakeUp, BothCutsInOneStrokeLeaveNoHintBehind) {
+  playUpTo("TRB_L1_scene10", 0);
+  grab("knife");
+  holdOver("line", 0.1f);
+  holdOver("line1", 0.1f);
+  letGo();
+  EXPECT_EQ(timesOf("sound", "knife_sound"), 2);
+  EXPECT_THAT(handsOnStage(), ElementsAre("hand2"));
+}
+
+TEST_F(MakeUp, TheBrushAndItsHintStayAwayOnceTheHeadIsDusted) {
+  for (const float dustedBeforeTheDip : {0.0f, 1.5f}) {
+    SCOPED_TRACE(dustedBeforeTheDip);
+    playUpTo("TRB_L1_scene10", 4);
+    grab("brush");
+    holdOver("circle-final_rect", dustedBeforeTheDip);
+    holdOver("bowl-back_rect", 0.5f);
+    holdOver("circle-final_rect", 2);
+    letGo();
+    EXPECT_FALSE(kStage.contains(at("brush")));
+    EXPECT_THAT(handsOnStage(), ElementsAre("hand6"));
+  }
+}
+
+TEST_F(MakeUp, TheHalvesAskForAnEleventhPatAndThenNoMore) {
+  playUpTo("TRB_L1_scene11", 1);
+  for (int pat = 0; pat < 11; ++pat) {
+    player.settle();
+    game.wait(0.5f);
+    EXPECT_THAT(handsOnStage(), ElementsAre(pat == 0 ? "hand1" : "pat-cue"));
+    EXPECT_EQ(timesOf("sound", "End_sound"), 0);
+    player.tap({0, 0});  // where the line was
+  }
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "End_sound"), 1);
+  EXPECT_THAT(handsOnStage(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace pindlebox
