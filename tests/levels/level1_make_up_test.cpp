@@ -86,7 +86,7 @@ TEST_F(MakeUp, TheHalvesAskForAnEleventhPatAndThenNoMore) {
     game.wait(0.5f);
     EXPECT_THAT(handsOnStage(), ElementsAre(pat == 0 ? "hand1" : "pat-cue"));
     EXPECT_EQ(timesOf("sound", "End_sound"), 0);
-    player.tap({0, 0});  // where the line was
+    player.tap(Vec2(0));  // where the line was
   }
   player.settle();
   EXPECT_EQ(timesOf("sound", "End_sound"), 1);
