@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/world.h"
@@ -139,6 +140,12 @@ Component& Object::attach(std::shared_ptr<Component> (*make)()) {
   component.makeAnother_ = make;
   component.refresh();
   return component;
+}
+
+bool Object::handlesPointer() const {
+  return std::ranges::any_of(components_, [](const auto& component) {
+    return component->running() && component->handlesPointer();
+  });
 }
 
 void Object::throwMissing(const std::type_info& type) const {

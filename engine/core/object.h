@@ -80,6 +80,9 @@ class Object : public std::enable_shared_from_this<Object> {
   }
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
+  // One of its running components has a use for presses.
+  bool handlesPointer() const;
+
   // Calls the method of that name on every component that has one; a SceneError if none has.
   void send(std::string_view method, const Argument& argument = {});
   void checkUnderstands(std::string_view method, const Argument& argument = {}) const;

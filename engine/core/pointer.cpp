@@ -1,6 +1,5 @@
 #include "engine/core/pointer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -71,12 +70,9 @@ Object* objectAt(const World& world, Vec2 point) {
   if (!kStage.contains(point)) return nullptr;
   const auto rank = [](const Object& object) {
     constexpr float kSameDepth = 0.01f;
-    const bool handles = std::ranges::any_of(object.components(), [](const auto& component) {
-      return component->running() && component->handlesPointer();
-    });
     const auto* sprite = object.find<SpriteRenderer>();
     const long nearness = -std::lround(object.position().z / kSameDepth);
-    return std::tuple(nearness, handles, sprite ? sprite->order : 0);
+    return std::tuple(nearness, object.handlesPointer(), sprite ? sprite->order : 0);
   };
   Object* best = nullptr;
   for (const BoxCollider* collider : world.colliders()) {

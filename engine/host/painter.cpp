@@ -131,9 +131,10 @@ void Painter::append(Quad quad, SDL_BlendMode mode) {
     fitText(quad, *texture);
   }
   if (!texture) return;
-  if (texture != batchTexture_) {
+  if (texture != batchTexture_ || mode != batchBlend_) {
     flush();
     batchTexture_ = texture;
+    batchBlend_ = mode;
     SDL_SetTextureBlendMode(texture, mode);
   }
   const std::array<SDL_FPoint, 4> uv{{{0, 1}, {quad.fill, 1}, {quad.fill, 0}, {0, 0}}};

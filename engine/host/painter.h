@@ -53,6 +53,7 @@ class Painter {
   // Consecutive quads of one texture go to SDL together.
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_NONE;
 };
 
 }  // namespace engine

@@ -1,7 +1,23 @@
+// Dressing the box.
+#include "levels/level1/kit_parts.h"
 #include "levels/level1/level1.h"
+#include "shell/finish/decoration_script.h"
 
 namespace pindlebox::level1 {
+namespace {
 
-void addScene14(engine::ComponentTypes&) {}
+class L1_scene14 : public DecorationScript {
+ public:
+  L1_scene14()
+      : DecorationScript({.parts = kKitParts,
+                          .eatingScene = "TRB_L1_scene15",
+                          .burst = "particles",
+                          .pickSound = "Button_sound",
+                          .lastPanelHidesBack = true}) {}
+};
+
+}  // namespace
+
+void addScene14(ComponentTypes& types) { types.add<L1_scene14>("L1_scene14"); }
 
 }  // namespace pindlebox::level1

@@ -1,7 +1,48 @@
+// Dressing the vanity case.
+#include "levels/level3/kit_parts.h"
 #include "levels/level3/level3.h"
+#include "shell/finish/decoration_script.h"
 
 namespace pindlebox::level3 {
+namespace {
 
-void addScene8(engine::ComponentTypes&) {}
+class L3_scene8 : public DecorationScript {
+ public:
+  L3_scene8()
+      : DecorationScript(
+            {.parts = kKitParts, .eatingScene = "TRB_L3_scene9", .burst = "Bubbles1"}) {}
+
+ private:
+  void bind(Bindings& bindings) override {
+    DecorationScript::bind(bindings);
+    bindings.method("More_Gamesbtn", [] {});
+  }
+};
+
+// Gives its object the sprite of a colour that the child chose earlier; pink if there is none.
+class ChosenColour : public Component {
+  void expose(Bindings& bindings) override {
+    bindings.field("key", key_);
+    bindings.field("blue", blue_);
+    bindings.field("green", green_);
+  }
+
+  void awake() override {
+    const int chosen = world().stored().get(key_);
+    if (chosen == 1 || chosen == 2)
+      owner().get<SpriteRenderer>().sprite = chosen == 1 ? blue_ : green_;
+  }
+
+  std::string key_;
+  const Sprite* blue_ = nullptr;
+  const Sprite* green_ = nullptr;
+};
+
+}  // namespace
+
+void addScene8(ComponentTypes& types) {
+  types.add<L3_scene8>("L3_scene8");
+  types.add<ChosenColour>("ChosenColour");
+}
 
 }  // namespace pindlebox::level3

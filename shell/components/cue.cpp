@@ -5,7 +5,6 @@
 #include "engine/core/audio_source.h"
 #include "engine/core/box_collider.h"
 #include "shell/drag_handler.h"
-#include "shell/scene_button.h"
 
 namespace pindlebox {
 namespace {
@@ -22,10 +21,13 @@ bool isWaiting(const Object& item, Cue::Gesture gesture) {
   if (look && look->sprite && !look->enabled()) return false;
   const auto* collider = item.find<BoxCollider>();
   if (!collider || !collider->running() || !kStage.contains(item.position())) return false;
-  const auto* handler = item.find<Draggable>();
-  const auto* button = item.find<SceneButton>();
-  return (gesture != Cue::Gesture::Tap && handler && handler->running()) ||
-         (gesture != Cue::Gesture::Drag && button && button->running());
+  const auto waits = [&](const auto& component) {
+    const auto takes =
+        dynamic_cast<Draggable*>(component.get()) ? Cue::Gesture::Drag : Cue::Gesture::Tap;
+    return component->running() && component->handlesPointer() &&
+           (gesture == Cue::Gesture::Any || gesture == takes);
+  };
+  return std::ranges::any_of(item.components(), waits);
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ void ShownWith::check() {
 
 // After the routines, so that both change in the same frame.
 void ShownWith::animate() {
-  setShown(owner(), (leader && leader->get<SpriteRenderer>().enabled()) != opposite);
+  setShown(owner(), (leader && leader->get<SpriteRenderer>().running()) != opposite);
 }
 
 }  // namespace pindlebox

@@ -22,7 +22,11 @@ Routine EatingScript::opening() {
 // A name may be left over from another visit, in which case its part is not on this cake.
 void EatingScript::dress(const KitPart& part) {
   const auto& design = game().*part.stored;
-  const Object* copy = world().findObject(part.copy);
+  // Where picks pile up, the stored name is the newest one's.
+  const Object* copy = nullptr;
+  world().root().visit([&](const Object& each) {
+    if (each.name == part.copy) copy = &each;
+  });
   if (!design || !copy) return;
   copy->get<SpriteRenderer>().sprite = &world().loadSprite(std::string(part.folder) + *design);
 }

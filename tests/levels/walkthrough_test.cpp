@@ -16,6 +16,12 @@ std::string testName(const testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
+std::vector<std::string> leadingSomewhere() {
+  auto names = Walkthrough::allNames();
+  std::erase(names, "TRB_Loading");  // needs a tag; its own test goes through them all
+  return names;
+}
+
 std::vector<std::string> levelWalkthroughs() {
   auto names = Walkthrough::allNames();
   std::erase_if(names, [](const auto& name) { return name.find("_scene") == std::string::npos; });
@@ -66,7 +72,7 @@ TEST_P(Scene, IsFinishedByItsWalkthrough) {
   EXPECT_THAT(sounding, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Scene, testing::ValuesIn(Walkthrough::allNames()), testName);
+INSTANTIATE_TEST_SUITE_P(Every, Scene, testing::ValuesIn(leadingSomewhere()), testName);
 
 class Restless : public testing::TestWithParam<std::string> {};
 

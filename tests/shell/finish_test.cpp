@@ -1,0 +1,111 @@
+#include "shell/game_manager.h"
+#include "tests/support/game_test.h"
+
+namespace pindlebox {
+namespace {
+
+using testing::ElementsAre;
+
+class Finishing : public GameTest {
+ protected:
+  void hurry(const std::string& item) {
+    player.make({.kind = Gesture::Kind::Tap, .items = {item}, .hurry = true, .label = item});
+  }
+  // Next, until the eating scene has dressed the cake.
+  void goAndEat() {
+    for (const std::string scene = world.sceneName(); world.sceneName() == scene; game.wait(0.3f)) {
+      hurry("Next_button");
+    }
+    game.wait(2.1f);
+  }
+  std::vector<std::string> onCake(std::string_view copy) {
+    std::vector<std::string> designs;
+    for (const auto& part : object("FinalKit").children()) {
+      if (part->name == copy) designs.emplace_back(part->get<SpriteRenderer>().sprite->name());
+    }
+    return designs;
+  }
+};
+
+TEST_F(Finishing, QuickPicksAndSkippedPanelsEndWithTheNewestPicksInPlace) {
+  game.load("TRB_L1_scene14");
+  for (const char* box : {"box-stars", "box-berries", "box-daisies"}) hurry(box);
+  for (int panel = 0; panel < 6; ++panel) hurry("Next_button");
+  player.tap("topping-gems");
+  player.tap("topping-flowers");
+  hurry("topping-cherries");
+  hurry("topping-butterflies");
+  goAndEat();
+  EXPECT_THAT(onCake("cake1(Clone)"), ElementsAre("daisies"));
+  EXPECT_THAT(onCake("stone(Clone)"), ElementsAre("gems", "butterflies"));
+  EXPECT_THAT(at("cake1(Clone)"), Near({0, 0.03f}));
+  EXPECT_THAT(Vec2(object("FinalKit").children().back()->position()), Near({0, 0.03f}));
+}
+
+TEST_F(Finishing, BackReopensAPanelAndAPickDuringTheFinaleStillCounts) {
+  game.load("TRB_L3_scene8");
+  for (const char* item : {"front-ribbon", "Next_button", "lipstick-stars", "back", "front-starry"})
+    player.tap(item);
+  for (int panel = 0; panel < 5; ++panel) player.tap("Next_button");
+  player.tap("tray-doily");
+  hurry("Next_button");
+  EXPECT_FALSE(world.findObject("Next_button"));
+  player.tap("tray-petals");
+  goAndEat();
+  EXPECT_THAT(onCake("Kit_front(Clone)"), ElementsAre("4-starry"));
+  EXPECT_THAT(onCake("try(Clone)"), ElementsAre("3-petals"));
+  EXPECT_THAT(at("try(Clone)"), Near({0, -1.63f}));
+}
+
+TEST_F(Finishing, NamesLeftFromAnotherCakeAreSkipped) {
+  GameManager& state = GameManager::Instance(world);
+  state.stone_name = state.Kit_name = state.Try_name = "of another cake";
+  for (const auto& [scene, first] :
+       {std::pair("TRB_L1_scene14", "box-stars"), {"TRB_L2_scene23", "case-coral"}}) {
+    game.load(scene);
+    player.tap(first);
+    goAndEat();
+    object("FinalKit").destroy();
+  }
+}
+
+TEST_F(Finishing, BitesCutTheCakeAndEatAgainMakesItWhole) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene24", 0);
+  const Vec2 spot(1.5f, -1);
+  const Colour whole = game.pixelAt(spot);
+  player.tap(Vec2(2.3f, 0));
+  EXPECT_EQ(GameManager::Instance(world).count, 0);
+  for (int bite = 0; bite < 11; ++bite) player.tap(spot - Vec2(0.6f, 0));
+  player.tap(Vec2(-2, 2));
+  game.wait(5);
+  EXPECT_NE(game.pixelAt(spot), whole);
+  EXPECT_EQ(timesOf("particles", "p1"), 2);  // once in each of the two scenes
+
+  player.tap("EatAgain");
+  EXPECT_EQ(game.pixelAt(spot), whole);
+  player.finish(walkthrough);
+  EXPECT_FALSE(world.findObject("FinalKit"));
+}
+
+TEST_F(Finishing, TheExitPopUpLeavesNoCakeBehind) {
+  for (const char* scene : {"TRB_L1_scene15", "TRB_L2_scene24", "TRB_L3_scene9"}) {
+    playUpTo(scene, 2);
+    for (const char* item : {"home", "no-button-pop-up", "home", "pop-up-button"}) player.tap(item);
+    game.wait(4);
+    EXPECT_EQ(world.sceneName(), "TRB_Level_selection");
+    EXPECT_FALSE(world.findObject("FinalKit")) << scene;
+  }
+}
+
+TEST_F(Finishing, TheThirdCakeComesInTheColoursChosen) {
+  world.stored().set("color", 1);
+  world.stored().set("colors", 2);
+  playUpTo("TRB_L3_scene8", 2);
+  player.tap("lipstick-glitter");
+  goAndEat();
+  EXPECT_EQ(sprite("cream").sprite->name(), "kit-cream.blue");
+  EXPECT_THAT(onCake("lipstick(Clone)"), ElementsAre("1-glitter.green"));
+}
+
+}  // namespace
+}  // namespace pindlebox
