@@ -7,6 +7,9 @@ namespace pindlebox {
 // A shadow under its parent, which goes while the parent is carried, tipped or hidden.
 class GroundShadow : public Script {
  public:
+  bool staysAway = false;  // after a drop, for a thing that is dropped in the air over a bowl
+
+  void expose(Bindings& bindings) override { bindings.field("staysAway", staysAway); }
   void check() override {
     owner().get<SpriteRenderer>();
     if (!owner().parent()) throw SceneError("a ground shadow needs a parent to lie under");
@@ -18,8 +21,11 @@ class GroundShadow : public Script {
     const auto* handler = thing.find<Draggable>();
     const auto* look = thing.find<SpriteRenderer>();
     const bool upright = std::abs(thing.localRotation.z) < 0.01f;
-    setShown(owner(), upright && !(handler && handler->held()) && (!look || look->enabled()));
+    if (handler || !staysAway) carried_ = handler && handler->held();
+    setShown(owner(), upright && !carried_ && (!look || look->enabled()));
   }
+
+  bool carried_ = false;
 };
 
 }  // namespace pindlebox
