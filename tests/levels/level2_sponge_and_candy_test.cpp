@@ -1,0 +1,82 @@
+#include "tests/support/game_test.h"
+
+namespace pindlebox {
+namespace {
+
+class SpongeAndCandy : public GameTest {
+ protected:
+  float alpha(std::string_view name) { return sprite(name).colour.a; }
+  // Taps one spot every half second, whatever is there by then.
+  void drum(Vec2 spot, int taps) {
+    for (int i = 0; i < taps; ++i) {
+      player.tap(spot);
+      game.wait(0.3f);
+    }
+  }
+};
+
+TEST_F(SpongeAndCandy, BeatingLandsThreeHeartsOnTheBarAndLeavesOnlyBatter) {
+  playUpTo("TRB_L2_scene1", 6);
+  player.settle();
+  for (const char* heart : {"heart", "heart (1)", "heart (2)"}) {
+    EXPECT_EQ(object(heart).parent(), &object("bar-back")) << heart;
+  }
+  EXPECT_THAT(Vec2(object("heart (2)").localPosition), Near({1.35f, -0.0152f}));
+  for (const char* layer :
+       {"milk", "flour", "sugar-in-bowl", "egg_bowl", "better-bowl", "mixture-1", "mixture-2"}) {
+    EXPECT_EQ(alpha(layer), 0) << layer;
+  }
+  EXPECT_EQ(alpha("final_mixture"), 1);
+}
+
+TEST_F(SpongeAndCandy, TheOvenStartsOnlyInItsTurnAndOnlyOnce) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene3", 0);
+  for (const Gesture& gesture : walkthrough.gestures) {
+    player.settle();
+    if (gesture.items.front() == "Next_button") break;
+    if (gesture.items.front() != "start") player.tap(at("on-button"));
+    EXPECT_EQ(gripOn(object("start")).has_value(), gesture.items.front() == "start");
+    player.make(gesture);
+  }
+  EXPECT_EQ(timesOf("sound", "oven_sound"), 1);
+}
+
+TEST_F(SpongeAndCandy, TheSpongeIsDoneWhicheverStarsAreTapped) {
+  const std::vector<std::vector<std::string>> orders{
+      {"STAR-1 (3)", "STAR-1 (2)", "STAR-1 (1)", "STAR-1"},
+      {"STAR-1 (1)", "STAR-1 (1)", "STAR-1 (1)", "STAR-1 (1)"},
+  };
+  for (const auto& order : orders) {
+    playUpTo("TRB_L2_scene3", 6);
+    for (const std::string& star : order) player.tap(star);
+    player.settle();
+    EXPECT_EQ(alpha("cake-after"), 1);
+    EXPECT_FALSE(shown("STAR-1") || shown("hand6"));
+    EXPECT_EQ(buttonMethod(object("ovan-door")), "oven_doorbtn2");
+  }
+}
+
+TEST_F(SpongeAndCandy, ExtraTapsOnThePressLeaveNoHintBehind) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene6", 2);
+  player.settle();
+  drum(at("desing"), 4);
+  Gesture trim = walkthrough.gestures.at(3);
+  trim.hurry = true;
+  player.make(trim);
+  player.settle();
+  EXPECT_FALSE(shown("hand"));
+  EXPECT_TRUE(shown("hand1"));
+}
+
+TEST_F(SpongeAndCandy, ASwipeToTheLeftCountsOnlyAfterOneToTheRight) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene7", 0);
+  player.make(walkthrough.gestures.at(1));
+  player.make(walkthrough.gestures.at(0));
+  player.settle();
+  EXPECT_FALSE(shown("doted-line"));
+  EXPECT_TRUE(shown("doted-line (3)"));
+  EXPECT_EQ(timesOf("particles", "p1"), 0);
+}
+
+}  // namespace
+}  // namespace pindlebox
