@@ -1,7 +1,74 @@
+// The gems hop out of their mould and into a bowl, a row at a tap.
 #include "levels/level1/level1.h"
+#include "shell/step_script.h"
 
 namespace pindlebox::level1 {
+namespace {
 
-void addScene5(engine::ComponentTypes&) {}
+struct Row {
+  Name method;
+  Name hint;
+  Names diamonds;  // the first carries the row's button
+  std::array<Vec2, 4> inBowl;
+  float beforeSecond = 0.3f;
+};
+
+constexpr std::array kRows{
+    Row{"pinkdiamond",
+        "hint",
+        {"dimond-pink 1", "dimond-pink 1 (1)", "dimond-pink 1 (2)", "dimond-pink 1 (3)"},
+        {{{-0.354f, -3.026f}, {0.268f, -2.978f}, {0.0932f, -2.94f}, {1.418f, -2.988f}}}},
+    Row{"Green_diamond",
+        "hint1",
+        {"dimond-green", "dimond-green (1)", "dimond-green (2)", "dimond-green (3)"},
+        {{{0.044f, -3.025f}, {0.859f, -2.765f}, {0.241f, -2.662f}, {0.696f, -3.082f}}}},
+    Row{"Blue_diamond",
+        "hint2",
+        {"dimond-blue 1", "dimond-blue 1 (1)", "dimond-blue 1 (2)", "dimond-blue 1 (3)"},
+        {{{-0.419f, -2.708f}, {0.353f, -2.724f}, {-0.09f, -3.109f}, {0.594f, -3.112f}}},
+        0},
+};
+
+class L1_scene5 : public StepScript {
+ public:
+  L1_scene5() : StepScript({.next = "TRB_L1_scene6", .winSounds = 2}) {}
+
+ private:
+  void bind(Bindings& bindings) override {
+    for (const Row& row : kRows) bindings.method(row.method, [this, &row] { run(wait(&row)); });
+  }
+
+  Routine opening() override {
+    moveTo("kit", {-0.29f, 1.62f}, 0.3f, Ease::Linear);
+    co_await seconds(0.5f);
+    show({"hint", "hint1", "hint2"});
+  }
+
+  Routine wait(const Row* row) {
+    hide(row->hint);
+    for (std::size_t i = 0; i < row->diamonds.size(); ++i) {
+      if (i > 0) co_await seconds(i == 1 ? row->beforeSecond : 0.3f);
+      moveTo(row->diamonds[i], row->inBowl[i], 0.3f, Ease::OutBounce);
+    }
+    co_await seconds(1);
+    win_sound_play();
+    playParticles("complete_particles");
+    setParent(row->diamonds, "bowl-back");
+    disableButton(row->diamonds[0]);
+
+    // The blue row ends the scene, whether or not the others have been tapped.
+    if (row != &kRows.back()) co_return;
+    co_await seconds(0.8f);
+    moveTo("kit", {6.31f, 1.62f}, 0.3f, Ease::Linear);
+    co_await seconds(0.8f);
+    moveTo("bowl-back", {0.08f, -0.27f}, 0.3f, Ease::Linear);
+    co_await seconds(0.8f);
+    co_await finale({});
+  }
+};
+
+}  // namespace
+
+void addScene5(ComponentTypes& types) { types.add<L1_scene5>("L1_scene5"); }
 
 }  // namespace pindlebox::level1

@@ -1,7 +1,216 @@
+// Two lipsticks: each gets a collar and a case, one gets three gems, and both get glitter.
+#include <algorithm>
+
 #include "levels/level1/level1.h"
+#include "shell/drag_handler.h"
+#include "shell/step_script.h"
 
 namespace pindlebox::level1 {
+namespace {
 
-void addScene8(engine::ComponentTypes&) {}
+constexpr Name kPinkBurst = "complete_particles (1)";
+constexpr Name kBlueBurst = "complete_particles";
+
+struct Cover {
+  Name name;
+  Name hint;
+  Name target;
+  Names shows;
+  Name hides;
+  Name burst;
+};
+
+constexpr std::array kCovers{
+    Cover{"cover", "hand", "pink_rect", {"cover-yellow", "pink-2 (1)"}, "", kPinkBurst},
+    Cover{"cover-2", "hand", "pink_rect", {"purple-cover-3", "pink-2"}, "pink", kPinkBurst},
+    Cover{"cover-3", "hand1", "blue_rect", {"purple-cover", "ble-lipstick (1)"}, "", kBlueBurst},
+    Cover{"cover-4", "hand1", "blue_rect", {"blue-lip-stick", "ble-lipstick"}, "blue", kBlueBurst},
+};
+
+struct Stone {
+  Name name;
+  Name shadow;
+  Vec2 place;  // on "Lipstick"
+};
+
+constexpr std::array kStones{
+    Stone{"blue1", "stone-shadow1", {-0.116f, -0.217f}},
+    Stone{"green", "stone-shadow (1)", {-0.123f, -0.6560001f}},
+    Stone{"pink1", "stone-shadow2", {-0.131f, -1.106f}},
+};
+
+struct Glitter {
+  Rub rub;
+  Names plainParts;
+  Name burst;
+};
+
+constexpr Glitter kPinkGlitter{{.target = "pink_rect", .reveal = "lip-stick-glitter"},
+                               {"cover-yellow", "purple-cover-3", "pink-2", "pink-2 (1)"},
+                               kPinkBurst};
+constexpr Glitter kBlueGlitter{
+    {.target = "blue_rect", .reveal = "lipstick-2-glitter"},
+    {"blue-lip-stick", "purple-cover", "ble-lipstick (1)", "ble-lipstick"},
+    kBlueBurst};
+
+constexpr Vec2 kBrushRest{-0.05f, 1.98f};
+
+class L1_scene8_Drag;
+
+class L1_SCENE8 : public StepScript {
+ public:
+  L1_SCENE8() : StepScript({.tag = "L1_scene9", .winSounds = 2}) {}
+
+  void cover_drag(const Cover& cover) {
+    show(cover.shows);
+    hide({cover.name, cover.hides});
+    run(cover_wait(&cover));
+  }
+
+  void Blue_stone(const Stone& stone) {
+    moveTo(stone.name, stone.place, 0.3f);
+    setParent(stone.name, "Lipstick");
+    playParticles(kPinkBurst);
+    win_sound_play();
+    ++count;
+  }
+
+  void Brush_drag() {
+    moveTo("brush", {0.18f, -1.98f}, 0.3f);
+    show("glitter-particals");
+    run(brush_wait());
+  }
+
+  void Brush_drag1(const Glitter& glitter) {
+    hide(glitter.plainParts);
+    playParticles(glitter.burst);
+    win_sound_play();
+    moveTo("brush", kBrushRest, 0.3f);
+  }
+
+  // Each lipstick's glitter is complete.
+  bool lipstick1_helper = false;
+  bool lipstick2_helper = false;
+
+ private:
+  Routine opening() override { return bringCover(kCovers.front()); }
+
+  Routine bringCover(const Cover& cover) {
+    return bringIn<L1_scene8_Drag>(
+        {.item = cover.name, .to = {0.26f, 2.55f}, .hint = cover.hint, .time = 0.3f});
+  }
+
+  Routine cover_wait(const Cover* cover) {
+    if (cover->name == "cover") debug("ncjljcl");
+    playParticles(cover->burst);
+    win_sound_play();
+    co_await seconds(1);
+    run(cover == &kCovers.back() ? bringStones() : bringCover(*std::next(cover)));
+  }
+
+  Routine bringStones() {
+    moveTo("bowl-front", {0.53f, -2.69f}, 0.3f);
+    co_await seconds(0.3f);
+    show("hand2");
+    for (const Stone& stone : kStones) {
+      co_await seconds(0.3f);
+      offer<L1_scene8_Drag>(stone.name);
+    }
+  }
+
+  void update() override {
+    if (main_helper1.fires(count == kStones.size())) run(wait());
+    if (main_helper.fires(lipstick1_helper && lipstick2_helper)) {
+      withdraw("brush");
+      run(finish_wait());
+    }
+  }
+
+  Routine wait() {
+    moveTo("bowl-front", {6.18f, -2.69f}, 0.3f);
+    co_await seconds(0.3f);
+    moveTo("glitter-front", {0.14f, -2.5f}, 0.3f);
+    co_await seconds(0.3f);
+    co_await bringIn<L1_scene8_Drag>(
+        {.item = "brush", .to = kBrushRest, .hint = "hand3", .time = 0.3f});
+  }
+
+  Routine brush_wait() {
+    win_sound_play();
+    co_await seconds(1);
+    // A last stroke may have sent the brush away in the meantime.
+    if (!main_helper.fired()) moveTo("brush", kBrushRest, 0.3f);
+    co_await seconds(0.3f);
+    moveTo("glitter-front", {7.63f, -3.1f}, 0.3f);
+  }
+
+  Routine finish_wait() {
+    moveTo("brush", {4.23f, 1.98f}, 0.3f);
+    co_await seconds(0.3f);
+    playSound("End_sound");
+    co_await seconds(1);
+    co_await finale({});
+  }
+
+  std::size_t count = 0;  // stones placed
+  Once main_helper;
+  Once main_helper1;
+};
+
+class L1_scene8_Drag : public DragHandler<L1_SCENE8> {
+  void pressed() override {
+    hide(hint());
+    if (const Stone* stone = own(kStones)) show(stone->shadow);
+  }
+
+  void dragged() override {
+    debug("abc");
+    if (const Cover* cover = own(kCovers); cover && inside(cover->target)) {
+      if (is("cover-3")) debug("a");
+      drop().cover_drag(*cover);
+    }
+    if (const Stone* stone = own(kStones); stone && inside(stone->shadow)) {
+      drop().Blue_stone(*stone);
+    }
+    if (is("brush")) {
+      if (dip_.fires(inside("glitter-front_rect"))) script().Brush_drag();
+      brush(kPinkGlitter, script().lipstick1_helper);
+      brush(kBlueGlitter, script().lipstick2_helper);
+    }
+  }
+
+  void released() override {
+    if (!is("brush")) show(hint());
+    if (const Stone* stone = own(kStones)) hide(stone->shadow);
+  }
+
+  // The brush stays in the hand, since there is a second lipstick to do.
+  void brush(const Glitter& glitter, bool& done) {
+    if (done || !rub(glitter.rub)) return;
+    script().Brush_drag1(glitter);
+    done = true;
+  }
+
+  Name hint() const {
+    if (const Cover* cover = own(kCovers)) return cover->hint;
+    return is("brush") ? "hand3" : "hand2";
+  }
+
+  // This object's row in a table, if it has one.
+  template <class Row, std::size_t kRows>
+  const Row* own(const std::array<Row, kRows>& table) const {
+    const auto found = std::ranges::find(table, name(), &Row::name);
+    return found == table.end() ? nullptr : &*found;
+  }
+
+  Once dip_;
+};
+
+}  // namespace
+
+void addScene8(ComponentTypes& types) {
+  types.add<L1_SCENE8>("L1_SCENE8");
+  types.add<L1_scene8_Drag>("L1_scene8_Drag");
+}
 
 }  // namespace pindlebox::level1
