@@ -4,6 +4,7 @@
 #include "shell/components/cue.h"
 #include "shell/components/exit_popup.h"
 #include "shell/components/ground_shadow.h"
+#include "shell/components/waterline.h"
 #include "shell/finish/bite_counter.h"
 #include "shell/menus/level_selection.h"
 #include "shell/menus/loading_screen.h"
@@ -24,6 +25,7 @@ void addShellComponents(ComponentTypes& types) {
   types.add<pop_up_script>("pop_up_script");
   types.add<SceneButton>("SceneButton");
   types.add<ShownWith>("ShownWith");
+  types.add<Waterline>("Waterline");
 
   // The menus.
   types.add<BgSoundScript>("BgSoundScript");

@@ -1,0 +1,82 @@
+// The ways through scenes 3 to 8 of the first cake that their walkthroughs do not take.
+#include "shell/drag_handler.h"
+#include "tests/support/game_test.h"
+
+namespace pindlebox {
+namespace {
+
+class GemsAndLipsticks : public GameTest {
+ protected:
+  // Picks the item up and brings it straight to the target, passing over nothing.
+  void bring(std::string_view item, std::string_view target) {
+    game.press(at(item));
+    game.move(at(target));
+  }
+  void drop(std::string_view item, std::string_view target, float holdFor = 0.05f) {
+    player.settle();
+    bring(item, target);
+    game.wait(holdFor);
+    game.release();
+    player.settle();
+  }
+  bool onStage(std::string_view name) { return kStage.contains(at(name)); }
+};
+
+TEST_F(GemsAndLipsticks, GlassesTakeSyrupOnceEachInAnyOrder) {
+  game.load("TRB_L1_scene3");
+  drop("glass-front", "glass3_rect");
+  drop("glass-front", "glass3_rect");
+  EXPECT_EQ(timesOf("particles", "jug_particle"), 1);
+  EXPECT_TRUE(shown("syrup-cue-1"));
+
+  drop("glass-front", "glass1_rect");
+  EXPECT_TRUE(shown("hand (1)"));
+  EXPECT_FALSE(onStage("blue"));
+  drop("glass-front", "glass2_rect");
+  EXPECT_TRUE(onStage("blue"));
+  EXPECT_FALSE(onStage("glass-front"));
+}
+
+TEST_F(GemsAndLipsticks, AGemThatHasLandedStaysInTheBowlWhenTappedAgain) {
+  game.load("TRB_L1_scene5");
+  player.tap("dimond-pink 1");
+  game.wait(1.3f);
+  const Vec2 landed = at("dimond-pink 1 (3)");
+  player.tap(at("dimond-pink 1"));
+  player.settle();
+  EXPECT_THAT(at("dimond-pink 1 (3)"), Near(landed));
+}
+
+TEST_F(GemsAndLipsticks, ThePinkLogMayBeCutFirst) {
+  playUpTo("TRB_L1_scene6", 3);
+  drop("knife", "pink-final_rect");
+  EXPECT_FALSE(shown("blue-pec"));
+  drop("knife", "blue-final_rect");
+  EXPECT_TRUE(onStage("Next_button"));
+  EXPECT_EQ(object("knife").find<Draggable>(), nullptr);
+}
+
+TEST_F(GemsAndLipsticks, TheYellowBallBringsTheKnifeWhichCutsOnlyWhereThereIsAnOutline) {
+  game.load("TRB_L1_scene7");
+  drop("press", "yellow_rect");
+  drop("knife1", "yellow-kit_rect", 2);
+  EXPECT_EQ(sprite("yellow-kit1").colour.a, 0);
+  drop("knife1", "white-kit_rect", 2);
+  EXPECT_TRUE(shown("pink-kit_rect"));
+}
+
+TEST_F(GemsAndLipsticks, ALateDipDoesNotBringTheBrushBackForTheFinale) {
+  playUpTo("TRB_L1_scene8", 7);
+  drop("brush", "pink_rect", 2);
+  bring("brush", "blue_rect");
+  game.wait(1.5f);
+  game.move(at("glitter-front_rect"));
+  game.move(at("blue_rect"));
+  player.settle();
+  EXPECT_TRUE(shown("glitter-particals"));
+  EXPECT_TRUE(onStage("Next_button"));
+  EXPECT_FALSE(onStage("brush"));
+}
+
+}  // namespace
+}  // namespace pindlebox
