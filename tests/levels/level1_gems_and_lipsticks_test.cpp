@@ -52,6 +52,7 @@ TEST_F(GemsAndLipsticks, ThePinkLogMayBeCutFirst) {
   drop("knife", "pink-final_rect");
   EXPECT_FALSE(shown("blue-pec"));
   drop("knife", "blue-final_rect");
+  game.wait(3);
   EXPECT_TRUE(onStage("Next_button"));
   EXPECT_EQ(object("knife").find<Draggable>(), nullptr);
 }
