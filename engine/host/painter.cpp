@@ -119,18 +119,19 @@ void Painter::draw(std::span<const Quad> quads, SDL_BlendMode mode) {
   flush();
 }
 
+SDL_Texture* Painter::textureOf(const Quad& quad) {
+  if (!quad.sprite) return textures_.of(quad.text);
+  // Judged by the less squeezed side, so that a turning door does not blur.
+  const Vec2 own = quad.sprite->box.size();
+  const float scale = std::max(glm::distance(quad.corners[0], quad.corners[1]) / own.x,
+                               glm::distance(quad.corners[0], quad.corners[3]) / own.y);
+  return textures_.of(*quad.sprite, own.x * scale * fit_.pixelsPerUnit);
+}
+
 void Painter::append(Quad quad, SDL_BlendMode mode) {
-  SDL_Texture* texture = nullptr;
-  if (quad.sprite) {
-    // Judged by the less squeezed side, so that a turning door does not blur.
-    const Vec2 own = quad.sprite->box.size();
-    const float scale = std::max(glm::distance(quad.corners[0], quad.corners[1]) / own.x,
-                                 glm::distance(quad.corners[0], quad.corners[3]) / own.y);
-    texture = textures_.of(*quad.sprite, own.x * scale * fit_.pixelsPerUnit);
-  } else if ((texture = textures_.of(quad.text))) {
-    fitText(quad, *texture);
-  }
+  SDL_Texture* texture = textureOf(quad);
   if (!texture) return;
+  if (!quad.sprite) fitText(quad, *texture);
   if (texture != batchTexture_ || mode != batchBlend_) {
     flush();
     batchTexture_ = texture;

@@ -30,7 +30,8 @@ class Painter {
   // After the GPU has lost its textures.
   void reset();
 
-  Textures& textures() { return textures_; }
+  // The picture that a quad is drawn with. Null if it cannot be loaded.
+  SDL_Texture* textureOf(const Quad& quad);
 
  private:
   void resize(int width, int height);

@@ -102,6 +102,15 @@ void Player::rescue(const Walkthrough& walkthrough) {
   throw std::runtime_error(walkthrough.scene + " can no longer be finished");
 }
 
+void Player::playCake(int cake) {
+  finish({.scene = world_.sceneName(),
+          .gestures = {
+              {.kind = Kind::Tap, .items = {"kit-" + std::to_string(cake)}, .label = "the cake"}}});
+  for (arrive(); world_.sceneName() != kLevelSelectionScene; arrive()) {
+    finish(Walkthrough::named(world_.sceneName()));
+  }
+}
+
 void Player::arrive() {
   if (!waitUntil([this] { return world_.sceneName() != kLoadingScene; }, kPatience)) {
     throw std::runtime_error("the loading screen did not end");

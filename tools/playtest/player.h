@@ -24,6 +24,8 @@ class Player {
   void finish(const Walkthrough& walkthrough);
   // The same from any state of the scene: goes round the gestures, making those that can be made.
   void rescue(const Walkthrough& walkthrough);
+  // From the level selection through all scenes of cake 1, 2 or 3, and back.
+  void playCake(int cake);
   // Waits out a loading screen.
   void arrive();
 
