@@ -15,6 +15,7 @@ void SpriteRenderer::expose(Bindings& bindings) {
   bindings.field("flipX", flipX);
   bindings.field("flipY", flipY);
   bindings.choice("masked", masking, kMaskings);
+  bindings.field("castsShadow", castsShadow);
   bindings.field("size", size);
 }
 
@@ -36,6 +37,14 @@ void SpriteRenderer::draw(DrawList& list) const {
   if (!sprite) return;
   Quad quad{.sprite = sprite, .fill = fill_, .colour = colour, .masking = masking, .order = order};
   quad.place(localBox(fill_), owner().matrix());
+  list.add(quad);
+  if (!castsShadow) return;
+
+  constexpr Vec2 kShadowOffset{0.05f, -0.11f};
+  constexpr int kShadowOrder = -50;
+  for (Vec2& corner : quad.corners) corner += kShadowOffset;
+  quad.colour = {0.3f, 0.1f, 0.3f, 0.16f * colour.a};
+  quad.order = kShadowOrder;
   list.add(quad);
 }
 

@@ -14,6 +14,8 @@ class SpriteRenderer : public Component {
   bool flipX = false;
   bool flipY = false;
   Masking masking = Masking::None;
+  // For a thing seen from above: its own shape, faint and a little lower, under all props.
+  bool castsShadow = false;
   // Bounds about the pivot, in place of the sprite's: an unseen or a more generous drop target.
   Vec2 size{0};
 

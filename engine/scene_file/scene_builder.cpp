@@ -15,8 +15,8 @@ const std::map<std::string, std::string> kShortNames{
 };
 
 // Fields of the sprite renderer that may stand directly on the object.
-const std::set<std::string> kLookKeys{"sprite", "order",  "alpha", "flipX",
-                                      "flipY",  "masked", "size"};
+const std::set<std::string> kLookKeys{"sprite", "order",  "alpha",       "flipX",
+                                      "flipY",  "masked", "castsShadow", "size"};
 
 }  // namespace
 
