@@ -94,6 +94,12 @@ Tween& Script::scaleXTo(const Targets& targets, float x, float time, Ease ease) 
   });
 }
 
+Tween& Script::scaleYTo(const Targets& targets, float y, float time, Ease ease) {
+  return tweenEach(targets, ease, [&](Tweens& t, Object& o) -> Tween& {
+    return t.scaleAlong(o, Tweens::Y, y, time);
+  });
+}
+
 Tween& Script::fadeTo(const Targets& targets, float alpha, float time) {
   return tweenEach(targets, Ease::OutQuad,
                    [&](Tweens& t, Object& o) -> Tween& { return t.fade(o, alpha, time); });
@@ -145,6 +151,12 @@ void Script::reroute(Name button, Name method) {
 
 void Script::setColliderEnabled(const Targets& targets, bool enabled) {
   forEach(targets, [&](Object& o) { o.get<BoxCollider>().setEnabled(enabled); });
+}
+
+void Script::resizeCollider(Name name, Vec2 size) {
+  auto& collider = object(name).get<BoxCollider>();
+  collider.size = size;
+  collider.centre = {0, 0};
 }
 
 void Script::withdraw(const Targets& items) {

@@ -46,6 +46,7 @@ class Script : public Component {
   Tween& scaleTo(const Targets& targets, float scale, float time, Ease ease = Ease::OutQuad);
   Tween& scaleTo(const Targets& targets, Vec2 scale, float time, Ease ease = Ease::OutQuad);
   Tween& scaleXTo(const Targets& targets, float x, float time, Ease ease = Ease::OutQuad);
+  Tween& scaleYTo(const Targets& targets, float y, float time, Ease ease = Ease::OutQuad);
   Tween& fadeTo(const Targets& targets, float alpha, float time);
   void fadeEach(std::initializer_list<Fade> fades, float time);
   // Tweens of the scene file, by id.
@@ -62,6 +63,7 @@ class Script : public Component {
   // From its next press on, the scene button sends this method.
   void reroute(Name button, Name method);
   void setColliderEnabled(const Targets& targets, bool enabled);
+  void resizeCollider(Name name, Vec2 size);  // about the pivot
 
   // Shows the hint, if any, and makes the item draggable. An item never gets two handlers: a step
   // that a double tap runs twice must not lead to two drops.

@@ -4,6 +4,7 @@
 #include "shell/components/cue.h"
 #include "shell/components/exit_popup.h"
 #include "shell/components/ground_shadow.h"
+#include "shell/components/played_with.h"
 #include "shell/components/waterline.h"
 #include "shell/finish/bite_counter.h"
 #include "shell/menus/level_selection.h"
@@ -22,6 +23,7 @@ void addShellComponents(ComponentTypes& types) {
   types.add<Cue>("Cue");
   types.add<EatScript1>("EatScript1");
   types.add<GroundShadow>("GroundShadow");
+  types.add<PlayedWith>("PlayedWith");
   types.add<pop_up_script>("pop_up_script");
   types.add<SceneButton>("SceneButton");
   types.add<ShownWith>("ShownWith");

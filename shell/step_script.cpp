@@ -60,7 +60,7 @@ void StepScript::effectTap(const EffectTap& tap) {
   hide(tap.hint);
   playSound(tap.sound);
   playParticles(tap.particles);
-  scaleXTo(tap.bar, object(tap.bar).localScale.x + 0.25f, 0.2f);
+  scaleXTo(tap.bar, object(tap.bar).localScale.x + 0.25f, 0.2f, tap.ease);
   hide(tap.sparkle);
 }
 

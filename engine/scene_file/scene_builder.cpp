@@ -63,6 +63,10 @@ void SceneBuilder::readFile(const std::string& id) {
 void SceneBuilder::readFolders(const YamlValue& folders) {
   for (const Entry& folder : folders.entries()) {
     for (const YamlValue& source : folder.value.items()) {
+      if (!folder.name.ends_with('/') && library_.assets().sprites.contains(source.text())) {
+        resources_[folder.name] = &library_.assets().sprite(source.text());
+        continue;
+      }
       const std::string prefix = source.text() + '/';
       const std::size_t before = resources_.size();
       for (const auto& [id, sprite] : library_.assets().sprites) {

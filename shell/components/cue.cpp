@@ -38,6 +38,7 @@ void Cue::expose(Bindings& bindings) {
   bindings.field("unless", unless);
   bindings.field("after", after);
   bindings.field("until", until);
+  bindings.field("within", within);
   bindings.field("offset", offset);
   bindings.choice("gesture", gesture, kGestures);
   bindings.field("patience", patience);
@@ -47,6 +48,8 @@ Object* Cue::waitingItem() const {
   if (!begun_ || over_ || world().pointer().held()) return nullptr;
   if (std::ranges::any_of(unless, isShown)) return nullptr;
   for (const ObjectRef& item : items) {
+    if (item && within && !within->get<SpriteRenderer>().bounds().contains(item->position()))
+      continue;
     if (item && isWaiting(*item, gesture))
       return world().tweens().destinationOf(*item) ? nullptr : &*item;
   }

@@ -16,6 +16,7 @@ class Cue : public Script {
   // shown or heard, and ends for good once `until` has.
   ObjectRef after;
   ObjectRef until;
+  ObjectRef within;  // if given, only items inside its bounds are waiting
   Vec2 offset{0};
   Gesture gesture = Gesture::Any;  // for an item that is dragged in one step and tapped in another
   float patience = 0.75f;  // long enough not to flash up between two taps, or two strokes of a tool

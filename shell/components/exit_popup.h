@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/box_collider.h"
 #include "shell/scene_names.h"
 #include "shell/script.h"
 
@@ -30,13 +29,6 @@ class pop_up_script : public Script {
     bindings.method("Exit_Button", [this] { Exit_Button(); });
     bindings.method("Yes_btn", [this] { Yes_btn(); });
     bindings.method("No_btn", [this] { No_btn(); });
-  }
-
- private:
-  void resizeCollider(Name button, Vec2 size) {
-    auto& collider = object(button).get<BoxCollider>();
-    collider.size = size;
-    collider.centre = {0, 0};
   }
 };
 

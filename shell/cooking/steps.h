@@ -65,6 +65,7 @@ struct EffectTap {
   Names particles;
   Name bar;  // its x scale grows by a quarter
   Name sparkle;
+  Ease ease = Ease::OutQuad;  // of the bar
 };
 
 }  // namespace pindlebox

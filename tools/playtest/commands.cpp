@@ -88,7 +88,16 @@ json takeEvents(Recorder& recorder) {
   return {{"events", events}};
 }
 
-void load(HeadlessGame& game, const std::string& scene) {
+std::optional<Walkthrough> variantOf(const std::string& scene, const std::string& variant) {
+  const std::string name = scene + '.' + variant;
+  if (std::ranges::count(Walkthrough::allNames(), name) == 0) return std::nullopt;
+  return Walkthrough::named(name);
+}
+
+void load(HeadlessGame& game, const std::string& scene, const std::string& variant) {
+  if (const auto walkthrough = variantOf(scene, variant)) {
+    for (const auto& [key, value] : walkthrough->stored) game.world.stored().set(key, value);
+  }
   const int loaded = game.world.scenesLoaded();
   game.load(scene);
   if (game.world.scenesLoaded() == loaded) throw std::runtime_error(game.errors().back());
@@ -100,9 +109,9 @@ void wait(HeadlessGame& game, float seconds) {
   game.wait(seconds);
 }
 
-void finish(HeadlessGame& game, const std::filesystem::path& folder) {
+void finish(HeadlessGame& game, const std::filesystem::path& folder, const std::string& variant) {
   const std::string scene = game.world.sceneName();
-  const Walkthrough walkthrough = Walkthrough::named(scene);
+  const Walkthrough walkthrough = variantOf(scene, variant).value_or(Walkthrough::named(scene));
   Player player(game);
   if (!folder.empty()) {
     std::filesystem::create_directories(folder);
@@ -119,7 +128,7 @@ void finish(HeadlessGame& game, const std::filesystem::path& folder) {
 
 }  // namespace
 
-json obey(HeadlessGame& game, const std::string& line) try {
+json obey(HeadlessGame& game, const std::string& line, const std::string& variant) try {
   Arguments arguments(line);
   const std::string command = arguments.word();
   if (command == "release" || command == "look" || command == "events") arguments.end();
@@ -127,7 +136,7 @@ json obey(HeadlessGame& game, const std::string& line) try {
   if (command == "look") return look(game.world);
   if (command == "events") return takeEvents(game.recorder);
   if (command == "load") {
-    load(game, arguments.rest());
+    load(game, arguments.rest(), variant);
   } else if (command == "wait") {
     const float seconds = arguments.number();
     arguments.end();
@@ -141,7 +150,7 @@ json obey(HeadlessGame& game, const std::string& line) try {
   } else if (command == "shot") {
     game.shot(arguments.rest());
   } else if (command == "finish") {
-    finish(game, arguments.rest());
+    finish(game, arguments.rest(), variant);
   } else {
     throw std::runtime_error("unknown command " + inQuotes(command));
   }

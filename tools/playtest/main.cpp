@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
 
   HeadlessGame::Options options;
   std::string dataFolder;
+  std::string variant;
   CLI::App app(
       "Runs the game with no window and no waiting. Reads one command a line, and answers each\n"
       "with one line of JSON:\n"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
       "  look, events, shot FILE, finish [DIR]");
   app.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
   app.add_option("--data-dir", dataFolder, "Keep what the game stores here")->type_name("DIR");
+  app.add_option("--variant", variant, "Prefer the walkthroughs called SCENE.NAME")
+      ->type_name("NAME");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -24,7 +27,7 @@ int main(int argc, char** argv) {
     HeadlessGame game(options);
     for (std::string line; std::getline(std::cin, line);) {
       constexpr auto kLenient = nlohmann::json::error_handler_t::replace;
-      std::cout << obey(game, line).dump(-1, ' ', false, kLenient) << std::endl;
+      std::cout << obey(game, line, variant).dump(-1, ' ', false, kLenient) << std::endl;
     }
   } catch (const std::exception& failure) {
     std::cerr << "playtest: " << failure.what() << '\n';

@@ -38,6 +38,17 @@ bool takesDrags(const Object& object) {
   return handler && handler->running();
 }
 
+// In the order of the names. Several objects may share one.
+std::vector<Object*> objectsNamed(const World& world, const std::vector<std::string>& names) {
+  std::vector<Object*> found;
+  for (const std::string& name : names) {
+    world.root().visit([&](Object& object) {
+      if (object.active() && object.name == name) found.push_back(&object);
+    });
+  }
+  return found;
+}
+
 }  // namespace
 
 std::optional<std::string> buttonMethod(const Object& object) {
@@ -160,9 +171,8 @@ std::optional<Player::Grip> Player::gripFor(const Gesture& gesture) const {
     if (!sign || !sign->get<SpriteRenderer>().enabled()) return std::nullopt;
   }
   if (gesture.items.empty()) return Grip{};
-  for (const std::string& name : gesture.items) {
-    Object* item = world_.findObject(name);
-    if (!item || !(gesture.kind == Kind::Tap ? takesTaps(*item) : takesDrags(*item))) continue;
+  for (Object* item : objectsNamed(world_, gesture.items)) {
+    if (!(gesture.kind == Kind::Tap ? takesTaps(*item) : takesDrags(*item))) continue;
     if (gesture.kind == Kind::Tap && !gesture.way.empty()) {
       const Vec2 point = pointOf(gesture.way.front());
       if (objectAt(world_, point) == item) return Grip{*item, point};
