@@ -13,11 +13,9 @@ void Draggable::onPress() {
   held_ = true;
   offset = item.position() - Vec3(world().pointer().position(), 0);
   ActionDownEvent();
-  pos = item.position();
-  // Caught on its way in, it must not go back to a spot half off the stage.
-  if (const auto bound = world().tweens().destinationOf(item)) {
-    pos = item.parent() ? Vec3(item.parent()->matrix() * glm::vec4(*bound, 1)) : *bound;
-  }
+  // Caught on its way in, or on a tray that is, it must not go back to a spot half off the stage.
+  pos = world().tweens().destinationOf(item).value_or(item.localPosition);
+  tray_ = item.parent() ? ObjectRef(*item.parent()) : ObjectRef();
   if (playsSounds) playSound("up_sound");
   pressed();
 }
@@ -32,7 +30,7 @@ void Draggable::onDrag() {
 
 void Draggable::onRelease() {
   ActionUpEvent();
-  if (snapsBack) owner().setPosition(pos);
+  if (snapsBack) owner().setPosition(tray_ ? Vec3(tray_->matrix() * glm::vec4(pos, 1)) : pos);
   if (playsSounds) playSound("down_sound");
   letGo();
   released();

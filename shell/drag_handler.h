@@ -61,7 +61,8 @@ class Draggable : public Script {
   void letGo();
 
   Vec3 offset{0};
-  Vec3 pos{0};  // where it was picked up
+  Vec3 pos{0};      // where it was picked up, in the frame of `tray_`
+  ObjectRef tray_;  // its parent at that moment
   Vec2 position_{0};
   bool held_ = false;
   ObjectRef heldSound_;
