@@ -1,0 +1,149 @@
+#include "shell/drag_handler.h"
+#include "tests/support/game_test.h"
+
+namespace pindlebox {
+namespace {
+
+class CandyAndCream : public GameTest {
+ protected:
+  void tapNow(std::string_view name) { player.tap(gripOn(object(name)).value()); }
+  void dragNow(const std::string& item, Vec2 to) {
+    ASSERT_TRUE(
+        player.attempt({.kind = Gesture::Kind::Drag, .items = {item}, .way = {{.point = to}}}));
+  }
+  void makeFrom(const Walkthrough& walkthrough, std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) player.make(walkthrough.gestures.at(i));
+  }
+  // Up to the Next button.
+  void playThrough(const std::string& name) {
+    playUpTo(name, Walkthrough::named(name).gestures.size() - 1);
+    player.settle();
+  }
+  // The colours of the drawings on view whose names begin so.
+  std::vector<std::string> coloursSeen(std::string_view drawing) {
+    std::vector<std::string> colours;
+    world.root().visit([&](const Object& each) {
+      const auto* look = each.find<SpriteRenderer>();
+      if (!look || !look->sprite || !look->running() || look->colour.a < 0.01f) return;
+      const std::string_view name = look->sprite->name();
+      if (name.starts_with(drawing)) colours.emplace_back(name.substr(drawing.size()));
+    });
+    return colours;
+  }
+};
+
+TEST_F(CandyAndCream, TheChosenColourIsStoredAndCarriedIntoTheNextScene) {
+  struct Case {
+    std::string variant;
+    int stored;
+    std::string colour;
+  };
+  for (const Case& each : {Case{".blue", 1, "blue"}, {".green", 2, "green"}, {"", 3, "pink"}}) {
+    SCOPED_TRACE(each.colour);
+    const auto onlyThatColour = testing::ElementsAre(each.colour);
+    playThrough("TRB_L3_scene3" + each.variant);
+    EXPECT_EQ(world.stored().get("colors"), each.stored);
+    EXPECT_THAT(coloursSeen("pan-melted."), onlyThatColour);
+    playThrough("TRB_L3_scene4");
+    EXPECT_THAT(coloursSeen("lipsticks-glitter."), onlyThatColour);
+
+    playThrough("TRB_L3_scene6" + each.variant);
+    EXPECT_EQ(world.stored().get("color"), each.stored);
+    EXPECT_THAT(coloursSeen("smooth."), onlyThatColour);
+    playThrough("TRB_L3_scene7");
+    EXPECT_THAT(coloursSeen("kit-cream."), onlyThatColour);
+  }
+}
+
+TEST_F(CandyAndCream, AnUnknownStoredColourCountsAsPink) {
+  world.stored().set("colors", 7);
+  world.stored().set("color", -1);
+  playThrough("TRB_L3_scene4");
+  EXPECT_THAT(coloursSeen("lipsticks-glitter."), testing::ElementsAre("pink"));
+  playThrough("TRB_L3_scene7");
+  EXPECT_THAT(coloursSeen("kit-cream."), testing::ElementsAre("pink"));
+}
+
+TEST_F(CandyAndCream, TheBagPoursOnlyOnce) {
+  playUpTo("TRB_L3_scene3", 6);
+  game.wait(1.5f);
+  tapNow("plestic-bad-1");
+  game.wait(1.2f);
+  dragNow("match-box-stick", at("match-box"));
+  player.settle();
+  EXPECT_FALSE(kStage.contains(at("match-box")));
+  EXPECT_FALSE(shown("hand3"));
+}
+
+TEST_F(CandyAndCream, ASecondTapOnTheOpenFridgeDoesNotJamIt) {
+  playUpTo("TRB_L3_scene4", 2);
+  game.wait(0.7f);
+  tapNow("door");
+  player.make({.kind = Gesture::Kind::Drag,
+               .items = {"lipstics"},
+               .way = {{.object = "frig"}},
+               .hurry = true});
+  player.settle();
+  EXPECT_EQ(buttonMethod(object("door")), "lipstick1");
+}
+
+TEST_F(CandyAndCream, TheSpoonIsHeardInTheButterAndIsNotFetchedBack) {
+  playThrough("TRB_L3_scene5");
+  EXPECT_EQ(timesOf("sound", "spoon_sound"), 1);
+  player.tap("knob");
+  player.settle();
+  EXPECT_FALSE(kStage.contains(at("spoon")));
+  EXPECT_FALSE(shown("around"));
+}
+
+TEST_F(CandyAndCream, OfTwoBottlesTheLastDecides) {
+  const Walkthrough walkthrough = playUpTo("TRB_L3_scene6.blue", 3);
+  dragNow("green", at("surface"));
+  makeFrom(walkthrough, 3, 4);
+  player.settle();
+  EXPECT_EQ(world.stored().get("color"), 2);
+  EXPECT_THAT(coloursSeen("smooth."), testing::ElementsAre("green"));
+}
+
+TEST_F(CandyAndCream, ABottleHeldWhileItsTrayLeavesGoesAfterIt) {
+  playUpTo("TRB_L3_scene6.blue", 3);
+  game.press(at("green"));
+  player.settle();
+  game.release();
+  EXPECT_FALSE(kStage.contains(at("green")));
+}
+
+TEST_F(CandyAndCream, TheCreamSceneHasItsOwnWayHome) {
+  game.load("TRB_L3_scene6");
+  for (const char* button : {"home", "no-button-pop-up", "home", "pop-up-button"})
+    player.tap(button);
+  game.wait(0.5f);
+  EXPECT_EQ(world.sceneName(), "TRB_Level_selection");
+}
+
+TEST_F(CandyAndCream, TheSunsAnswerOnlyWhileTheOvenIsOn) {
+  const Walkthrough walkthrough = playUpTo("TRB_L3_scene7", 0);
+  player.settle();
+  EXPECT_EQ(buttonMethod(object("effect")), std::nullopt);
+
+  makeFrom(walkthrough, 0, 7);
+  game.wait(2.3f);
+  player.tap(at("effect"));
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "oven_sound"), 1);
+}
+
+TEST_F(CandyAndCream, TheBowlCannotFollowTheOvenOffTheStage) {
+  playUpTo("TRB_L3_scene7", 9);
+  player.settle();
+  const Vec2 rest = at("bowl-back");
+  game.press(rest + Vec2(1.5f, 0));
+  player.glide({-3.2f, rest.y}, 20);
+  game.release();
+  player.settle();
+  EXPECT_THAT(at("bowl-back"), Near(rest));
+  EXPECT_NE(object("bowl-back").find<Draggable>(), nullptr);
+}
+
+}  // namespace
+}  // namespace pindlebox
