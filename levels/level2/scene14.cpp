@@ -1,4 +1,4 @@
-// The glitter is shared out among four dishes, in any order.
+// The glitter is shared out among four jars, in any order.
 #include "levels/level2/level2.h"
 #include "shell/drag_handler.h"
 #include "shell/step_script.h"
@@ -8,19 +8,21 @@ namespace {
 
 constexpr Name kMortar = "pestal-front";
 
-struct Dish {
+struct Jar {
   Name outline;
   Name glitter;
   Vec2 pourFrom;
   float after = 0.7f;  // until the mortar can be picked up again
 };
 
-constexpr std::array kDishes{
-    Dish{"glitter-in-try_rect", "glitter-in-try", {-0.93f, 0.29f}},
-    Dish{"glitter-in-try_rect1", "glitter-in-try (1)", {0.28f, 0.33f}},
-    Dish{"glitter-in-try_rect2", "glitter-in-try (2)", {1.71f, 0.31f}, 0},
-    Dish{"glitter-in-try_rect3", "glitter-in-try (3)", {3.05f, 0.32f}},
+constexpr std::array kJars{
+    Jar{"glitter-in-try_rect", "glitter-in-try", {-0.93f, 0.29f}},
+    Jar{"glitter-in-try_rect1", "glitter-in-try (1)", {0.28f, 0.33f}},
+    Jar{"glitter-in-try_rect2", "glitter-in-try (2)", {1.71f, 0.31f}, 0},
+    Jar{"glitter-in-try_rect3", "glitter-in-try (3)", {3.05f, 0.32f}},
 };
+
+constexpr std::array kHeapLeft{0.9f, 0.8f, 0.7f, 0.0f};
 
 class L2_scene14_Drag;
 
@@ -28,12 +30,14 @@ class L2_scene14 : public StepScript {
  public:
   L2_scene14() : StepScript({.next = "TRB_L2_scene15"}) {}
 
-  void Bowl_Drag(const Dish& dish) {
-    moveTo(kMortar, dish.pourFrom, 0.5f);
-    run(Bowl_wait(dish));
+  void Bowl_Drag(const Jar& jar) {
+    moveTo(kMortar, jar.pourFrom, 0.5f);
+    // A share of the heap goes with each pour.
+    scaleTo("glitter", kHeapLeft.at(count), 4.5f, Ease::Linear);
+    run(Bowl_wait(jar));
   }
 
-  std::array<Once, kDishes.size()> p_helper;  // each dish is filled only once
+  std::array<Once, kJars.size()> p_helper;  // each jar is filled only once
 
  private:
   Routine opening() override {
@@ -41,20 +45,20 @@ class L2_scene14 : public StepScript {
     offer<L2_scene14_Drag>(kMortar, "hand");
   }
 
-  Routine Bowl_wait(Dish dish) {
+  Routine Bowl_wait(Jar jar) {
     co_await pour({.container = kMortar,
                    .tilt = 87.04f,
                    .particles = "pestal_particle",
                    .sound = "pestal_sound",
-                   .fills = dish.glitter,
+                   .fills = jar.glitter,
                    .burst = ""});
-    co_await putAway({.container = kMortar, .to = {1.56f, 1.63f}, .after = dish.after});
+    co_await putAway({.container = kMortar, .to = {1.56f, 1.63f}, .after = jar.after});
     offer<L2_scene14_Drag>(kMortar);
     ++count;
   }
 
   void update() override {
-    if (!main_helper.fires(count == kDishes.size())) return;
+    if (!main_helper.fires(count == kJars.size())) return;
     withdraw(kMortar);
     run(Finsih_wait());
   }
@@ -74,12 +78,12 @@ class L2_scene14 : public StepScript {
 class L2_scene14_Drag : public DragHandler<L2_scene14> {
   void pressed() override {
     hide("hand");
-    for (const Dish& dish : kDishes) show(dish.outline);
+    for (const Jar& jar : kJars) show(jar.outline);
   }
 
   void dragged() override {
-    for (std::size_t i = 0; i < kDishes.size(); ++i) {
-      if (script().p_helper[i].fires(inside(kDishes[i].outline))) drop().Bowl_Drag(kDishes[i]);
+    for (std::size_t i = 0; i < kJars.size(); ++i) {
+      if (script().p_helper[i].fires(inside(kJars[i].outline))) drop().Bowl_Drag(kJars[i]);
     }
   }
 };

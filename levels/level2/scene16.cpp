@@ -1,4 +1,4 @@
-// Eye shadow: fruit colours four dishes of glitter, and they are poured into the palette.
+// Eye shadow: fruit colours four jars of glitter, and they are poured into the palette.
 #include <algorithm>
 #include <set>
 
@@ -11,13 +11,14 @@ namespace {
 
 // One colour, all the way from its fruit to its well in the palette.
 struct Shade {
-  Name button;  // the method that the fruit sends
-  Name fruit;
+  Name button;  // the method that the fruit's bubble sends
+  Name bubble;
   Name piece;
   Vec2 fallsTo;
   Name burst;
   Name pile;
   Name pot;
+  Name powder;  // in the pot
   Name outline;
   Vec2 poursFrom;
   Name stream;
@@ -26,45 +27,49 @@ struct Shade {
 
 constexpr std::array kShades{
     Shade{.button = "Grapes",
-          .fruit = "bar-graps",
+          .bubble = "bar-graps",
           .piece = "graps-pec",
           .fallsTo = {-2.39f, -2.43f},
           .burst = "particles",
           .pile = "glitter",
           .pot = "prple",
+          .powder = "prple-powder",
           .outline = "final-glitter_rect",
           .poursFrom = {0.862f, 0.771f},
           .stream = "prple_particle",
           .fill = "final-glitter"},
     Shade{.button = "Strawberry",
-          .fruit = "bar-stwberry",
+          .bubble = "bar-stwberry",
           .piece = "stwberry-pec",
           .fallsTo = {-0.84f, -2.34f},
           .burst = "particles1",
           .pile = "glitter (1)",
           .pot = "pink",
+          .powder = "pink-powder",
           .outline = "pink-final_rect",
           .poursFrom = {-0.22f, 0},
           .stream = "pink_particle",
           .fill = "pink-final"},
     Shade{.button = "Kiwi",
-          .fruit = "bar-kiwi",
+          .bubble = "bar-kiwi",
           .piece = "kiwi-pec",
           .fallsTo = {0.68f, -2.46f},
           .burst = "particles2",
           .pile = "glitter (2)",
           .pot = "green",
+          .powder = "green-powder",
           .outline = "green-final_rect",
           .poursFrom = {0.858f, 0.254f},
           .stream = "Green_particle",
           .fill = "green-final"},
     Shade{.button = "bluebery",
-          .fruit = "bar-blueberry",
+          .bubble = "bar-blueberry",
           .piece = "blue-berry-pec",
           .fallsTo = {2.114f, -2.397f},
           .burst = "particles3",
           .pile = "glitter (3)",
           .pot = "blue",
+          .powder = "blue-powder",
           .outline = "blue-final_rect",
           .poursFrom = {-0.21f, 0.81f},
           .stream = "blue_particle",
@@ -108,7 +113,7 @@ class L2_scene16 : public StepScript {
   void dropFruit(const Shade& shade) {
     if (shade.button == "Grapes") hide("hand");
     moveTo(shade.piece, shade.fallsTo, 0.5f);
-    hide(shade.fruit);
+    hide(shade.bubble);
     playParticles(shade.burst);
     win_sound_play();
     ++count;
@@ -136,6 +141,7 @@ class L2_scene16 : public StepScript {
                    .particles = shade->stream,
                    .sound = "sound",
                    .fills = shade->fill,
+                   .drains = shade->powder,
                    .burst = "",
                    .beforeTilt = 0});
     co_await putAway({.container = shade->pot, .to = {5.74f, 0.64f}, .after = 0});

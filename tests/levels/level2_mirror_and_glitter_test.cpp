@@ -14,7 +14,7 @@ TEST_F(MirrorSyrup, TheHobCannotBeLitBeforeTheCandiesAreIn) {
   EXPECT_FALSE(shown("fire"));
 }
 
-TEST_F(SharingGlitter, AFullDishTakesNoMore) {
+TEST_F(SharingGlitter, AFullJarTakesNoMore) {
   const Walkthrough walkthrough = playUpTo("TRB_L2_scene14", 1);
   game.wait(6);
   const Vec2 rest = at("pestal-front");
