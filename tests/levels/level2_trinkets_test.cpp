@@ -35,6 +35,7 @@ TEST_F(Trinkets, PotsPourSideBySideAndTheFinaleWaitsForTheLast) {
   drag("prple", {"final-glitter_rect"});
   player.settle();
   EXPECT_EQ(timesOf("particles", "p1"), 1);
+  EXPECT_THAT(Vec2(object("pink-powder").localScale), Near({0, 0}));
   for (const char* fill : {"blue-final", "green-final", "pink-final", "final-glitter"}) {
     EXPECT_THAT(Vec2(object(fill).localScale), Near({1, 1})) << fill;
   }
