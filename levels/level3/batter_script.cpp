@@ -16,6 +16,7 @@ struct BatterScript::Ingredient {
   Name sound;
   Name inBowl;
   Name next;  // after the last one, the beater comes
+  Name heap;  // in the container, if it can be seen there
 };
 
 BatterScript::BatterScript(Setup setup, const Recipe& recipe)
@@ -37,17 +38,18 @@ Routine BatterScript::serve(Names items) {
 
 void BatterScript::Flour_drag() {
   hide("hand");
-  tipIn({"flour", "flour_particle", "flour_sound", "flour-in-bowl", "jug"});
+  tipIn({"flour", "flour_particle", "flour_sound", "flour-in-bowl", "jug", "flour-heap"});
 }
 
 void BatterScript::Milk_drag() { tipIn({"jug", "jug_particle", "jug_sound", "milk", "egg"}); }
 
 void BatterScript::bowl_drag() {
-  tipIn({"bowl-2-back", "bowl_particle", "bowl_sound", "paper-in-bowl-2", "sugar-pot"});
+  tipIn(
+      {"bowl-2-back", "bowl_particle", "bowl_sound", "paper-in-bowl-2", "sugar-pot", "sprinkles"});
 }
 
 void BatterScript::Sugar_drag() {
-  tipIn({"sugar-pot", "sugar_particle", "sugar_sound", "sugar-in-bowl"});
+  tipIn({"sugar-pot", "sugar_particle", "sugar_sound", "sugar-in-bowl", {}, "sugar-heap"});
 }
 
 void BatterScript::tipIn(const Ingredient& ingredient) {
@@ -61,6 +63,7 @@ Routine BatterScript::Flour_wait(Ingredient ingredient) {
                  .particles = ingredient.particles,
                  .sound = ingredient.sound,
                  .fills = ingredient.inBowl,
+                 .drains = ingredient.heap,
                  .burst = "Sparkles"});
   co_await putAway({.container = ingredient.container});
   run(ingredient.next.empty() ? bringBeater() : serve(ingredient.next));
@@ -119,6 +122,7 @@ Routine BatterScript::bringBeater() {
 void BatterScript::swept(int a) {
   if (a % kSweepsPerStage == 0) {
     blend(a);
+    playParticles("splashes");
     showProgress(static_cast<std::size_t>(a / kSweepsPerStage - 1));
     run(mix_anim());
   }
@@ -165,6 +169,7 @@ void BatterScript::blend(int a) {
 
 Routine BatterScript::spoon_wait() {
   stopParticles("mixparticles");
+  playTween("lift");  // the beater clears the rim
   co_await seconds(0.3f);
   moveTo("bitter", {5.37f, -0.59f}, 0.3f, Ease::Linear);
   co_await seconds(0.3f);

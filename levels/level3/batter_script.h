@@ -50,7 +50,6 @@ class BatterScript : public StirringScript {
                                   "egg2", 0.3f,         {"plate", "better"}};
   static constexpr Vec2 kEggOnRim{-0.34f, -0.24f};
   static constexpr Vec2 kEggOverBowl{1.2f, 0.3f};
-  static constexpr float kKnobOn = -89.44701f;
 
   // Something has begun to slide in.
   virtual void arriving() {}

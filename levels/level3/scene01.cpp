@@ -12,6 +12,7 @@ constexpr BatterScript::Recipe kRecipe{.butterOverBowl = {1.85f, 1.39f},
                                        .drains = "final-mixture"};
 constexpr std::array kBarStops{0.53f, 1.07f, 1.67f, 2.26f, 2.98f, 4.12f};
 constexpr Vec2 kEggAboveRim{-0.34f, 0.37f};
+constexpr float kKnobOn = -89.44701f;
 
 class L3_scene1 : public BatterScript {
  public:

@@ -9,8 +9,10 @@ namespace {
 class L3_scene8 : public DecorationScript {
  public:
   L3_scene8()
-      : DecorationScript(
-            {.parts = kKitParts, .eatingScene = "TRB_L3_scene9", .burst = "Bubbles1"}) {}
+      : DecorationScript({.parts = kKitParts,
+                          .eatingScene = "TRB_L3_scene9",
+                          .burst = "Bubbles1",
+                          .pickSound = "pick_sound"}) {}
 
  private:
   void bind(Bindings& bindings) override {

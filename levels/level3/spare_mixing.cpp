@@ -12,6 +12,7 @@ constexpr BatterScript::Recipe kRecipe{.butterOverBowl = {2.14f, 1.19f},
                                        .streaksLeft = 1};
 constexpr std::array kBeatingBar{0.2f, 0.4f, 0.55f, 0.7f, 0.85f, 1.0f};
 constexpr std::array kBakingBar{0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+constexpr float kKnobOn = -89.447f;
 
 // One hand serves the whole oven.
 constexpr Name kHand = "hand1 (1)";
