@@ -9,7 +9,8 @@ namespace {
 constexpr BatterScript::Recipe kRecipe{.butterOverBowl = {2.14f, 1.19f},
                                        .stirArrows = {-1.89f, 2.05f},
                                        .lastToDissolve = "sugar-in-bowl",
-                                       .streaksLeft = 1};
+                                       .streaksLeft = 1,
+                                       .drains = "all-batter"};
 constexpr std::array kBeatingBar{0.2f, 0.4f, 0.55f, 0.7f, 0.85f, 1.0f};
 constexpr std::array kBakingBar{0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 constexpr float kKnobOn = -89.447f;
