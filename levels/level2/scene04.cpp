@@ -82,6 +82,7 @@ class L2_scene4 : public StirringScript {
                    .tilt = 76.224f,
                    .particles = "sugar_particle",
                    .sound = "candy_sound",
+                   .drains = "sweets-to-pour",
                    .burst = "sparkles (4)",
                    .beforeTilt = 0,
                    .beforeFlow = kBeforeFlow});
