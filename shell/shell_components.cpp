@@ -4,6 +4,7 @@
 #include "shell/components/cue.h"
 #include "shell/components/exit_popup.h"
 #include "shell/components/ground_shadow.h"
+#include "shell/components/patted_lump.h"
 #include "shell/components/played_with.h"
 #include "shell/components/waterline.h"
 #include "shell/finish/bite_counter.h"
@@ -23,6 +24,7 @@ void addShellComponents(ComponentTypes& types) {
   types.add<Cue>("Cue");
   types.add<EatScript1>("EatScript1");
   types.add<GroundShadow>("GroundShadow");
+  types.add<PattedLump>("PattedLump");
   types.add<PlayedWith>("PlayedWith");
   types.add<pop_up_script>("pop_up_script");
   types.add<SceneButton>("SceneButton");

@@ -16,37 +16,14 @@ struct Clam {
   bool answersOnce = false;  // the others answer until their pearl is on its way down
 };
 
+// clang-format off
 constexpr std::array kClams{
-    Clam{"shell1",
-         "shell-2-front",
-         "shell-2-back",
-         "particles1",
-         "stone-2",
-         {0.957f, 2.99f},
-         {-0.05f, -0.67f}},
-    Clam{"shell_btn2",
-         "shell-front",
-         "shell-back1",
-         "particles2",
-         "stone-3",
-         {-0.68f, 2.99f},
-         {0.38f, -0.47f},
-         true},
-    Clam{"shell_btn3",
-         "shell-2-front (2)",
-         "shell-2-back1",
-         "particles",
-         "stone-4",
-         {0.957f, 2.99f},
-         {-0.63f, -0.48f}},
-    Clam{"shell_btn4",
-         "shell-front (1)",
-         "shell-back2",
-         "particles3",
-         "stone-5",
-         {0.11f, 2.99f},
-         {-0.31f, -0.19f}},
+    Clam{"shell1",     "shell-2-front",     "shell-2-back",  "particles1", "stone-2", {0.957f, 2.99f}, {-0.05f, -0.67f}},
+    Clam{"shell_btn2", "shell-front",       "shell-back1",   "particles2", "stone-3", {-0.68f, 2.99f}, {0.38f, -0.47f}, true},
+    Clam{"shell_btn3", "shell-2-front (2)", "shell-2-back1", "particles",  "stone-4", {0.957f, 2.99f}, {-0.63f, -0.48f}},
+    Clam{"shell_btn4", "shell-front (1)",   "shell-back2",   "particles3", "stone-5", {0.11f, 2.99f},  {-0.31f, -0.19f}},
 };
+// clang-format on
 
 class L2_scene21 : public StepScript {
  public:
@@ -59,6 +36,7 @@ class L2_scene21 : public StepScript {
 
   Routine opening() override {
     scaleTo("pop", 1, 1);
+    playSound("pop_upsound");
     co_await seconds(3);
     scaleTo("pop", 0, 1);
   }
@@ -81,6 +59,7 @@ class L2_scene21 : public StepScript {
     // The move begins after the change of parent, so its place is the bowl's.
     moveTo(clam->pearl, clam->inBowl, 0.5f);
     setParent(clam->pearl, "bowl-back");
+    playSound("pearl_sound");
     disableButton(clam->button);
     ++count;
   }

@@ -55,6 +55,18 @@ TEST_F(Trinkets, TheBallsHintShowsADragFirstAndThenAPat) {
   EXPECT_TRUE(shown("pat-cue"));
 }
 
+TEST_F(Trinkets, APattedLumpFlattensButStaysSolidUntilItIsUsedUp) {
+  playUpTo("TRB_L2_scene17", 2);
+  player.settle();
+  const Vec3 halfway = object("ball").localScale;
+  EXPECT_GT(halfway.x, 1.5f * halfway.y);
+  EXPECT_EQ(object("solid-ball").get<SpriteRenderer>().colour.a, 1);
+
+  for (int pat = 0; pat < 3; ++pat) player.tap("ball");
+  player.settle();
+  EXPECT_EQ(object("solid-ball").get<SpriteRenderer>().colour.a, 0);
+}
+
 TEST_F(Trinkets, ChocolateIsNotCutBeforeItIsUnwrapped) {
   const Walkthrough walkthrough = playUpTo("TRB_L2_scene20", 0);
   player.settle();
