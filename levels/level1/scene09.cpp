@@ -1,8 +1,8 @@
 // The rainbow palette: five sticks are rolled into a sheet, cut round, and set in a beaded case.
 #include "levels/level1/level1.h"
+#include "levels/level1/workbench_script.h"
 #include "shell/cooking/swipe_detector.h"
 #include "shell/drag_handler.h"
-#include "shell/step_script.h"
 
 namespace pindlebox::level1 {
 namespace {
@@ -27,9 +27,9 @@ constexpr std::array kBeadings{
 
 class L1_scene9_Drag;
 
-class L1_scene9 : public StepScript {
+class L1_scene9 : public WorkbenchScript {
  public:
-  L1_scene9() : StepScript({.next = "TRB_L1_scene10", .winSounds = 2}) {}
+  L1_scene9() : WorkbenchScript({.next = "TRB_L1_scene10", .winSounds = 2}) {}
 
   void belan() {
     stick->setActive(false);
@@ -77,6 +77,7 @@ class L1_scene9 : public StepScript {
     moveTo("golden", beading.ball, 0.5f);
     crossFade(beading.beads, {}, 0.5f);
     crossFade({}, "golden", 0.2f);
+    puffSugar();
     if (count1 + 1 < kBeadings.size()) {
       ++count1;
     } else {
@@ -92,11 +93,6 @@ class L1_scene9 : public StepScript {
     bindings.method("press_btn", [this] { press_btn(); });
     bindings.method("kit_btn", [this] { kit_btn(); });
     bindings.method("Finalkit_btn", [this] { Finalkit_btn(); });
-  }
-
-  void cheer() {
-    playParticles("complete_particles");
-    win_sound_play();
   }
 
   Routine opening() override {

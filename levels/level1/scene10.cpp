@@ -1,8 +1,8 @@
 // The powder brush: a handle is cut, a head is patted, carved and dusted, and a wafer joins them.
 #include "levels/level1/level1.h"
+#include "levels/level1/workbench_script.h"
 #include "shell/cooking/tap_counter.h"
 #include "shell/drag_handler.h"
-#include "shell/step_script.h"
 
 namespace pindlebox::level1 {
 namespace {
@@ -16,8 +16,10 @@ struct Cut {
 
 constexpr Cut kUpperCut{{0.12f, 0.15f}, "line", "pece", {-0.02f, 0.94f}};
 constexpr Cut kLowerCut{{0.11f, -2.42f}, "line1", "pece1", {-0.01f, -3.06f}};
-constexpr Rub kCarving{.target = "circle-4_rect", .reveal = "circle-final"};
-constexpr Rub kDusting{.target = "circle-final_rect", .reveal = "final-2"};
+constexpr Rub kCarving{
+    .target = "circle-4_rect", .reveal = "circle-final", .particles = "shavings"};
+constexpr Rub kDusting{
+    .target = "circle-final_rect", .reveal = "final-2", .particles = "pink_dust"};
 
 constexpr Vec2 kKnifeRest{0.39f, 2.35f};
 constexpr Vec2 kBrushRest{1.75f, 0.99f};
@@ -26,9 +28,9 @@ constexpr int kPats = 10;
 
 class L1_scene10_Drag;
 
-class L1_scene10 : public StepScript {
+class L1_scene10 : public WorkbenchScript {
  public:
-  L1_scene10() : StepScript({.tag = "L1_scene11", .winSounds = 2}) {}
+  L1_scene10() : WorkbenchScript({.tag = "L1_scene11", .winSounds = 2}) {}
 
   Once k1_helper;  // the upper cut
   Once k1_helper1;
@@ -42,6 +44,7 @@ class L1_scene10 : public StepScript {
     hide("hand2");
     crossFade("circle-4", {}, 0.1f);
     crossFade({}, "circle", 0.1f);
+    puffSugar();
     if (pats.tap() == TapCounter::Tap::Spare) cheer();
   }
 
@@ -81,11 +84,6 @@ class L1_scene10 : public StepScript {
     bindings.method("circle_btn", [this] { circle_btn(); });
     bindings.method("brush_btn", [this] { brush_btn(); });
     bindings.method("pece_btn", [this] { pece_btn(); });
-  }
-
-  void cheer() {
-    playParticles("complete_particles");
-    win_sound_play();
   }
 
   Routine opening() override {

@@ -1,20 +1,19 @@
 // A roll of fondant is cut in two, and the halves are patted into the mascara's tube and cap.
 #include "levels/level1/level1.h"
+#include "levels/level1/workbench_script.h"
 #include "shell/cooking/tap_counter.h"
-#include "shell/step_script.h"
 
 namespace pindlebox::level1 {
 namespace {
 
-class L1_scene11 : public StepScript {
+class L1_scene11 : public WorkbenchScript {
  public:
-  L1_scene11() : StepScript({.next = "TRB_L1_scene12", .winSounds = 2}) {}
+  L1_scene11() : WorkbenchScript({.next = "TRB_L1_scene12", .winSounds = 2}) {}
 
   void Line_button() {
     hide({"hand", "line", "stick"});
     show({"halfstick-1", "halfstick-2"});
-    playParticles("complete_particles");
-    win_sound_play();
+    cheer();
     run(wait());
   }
 
@@ -24,6 +23,7 @@ class L1_scene11 : public StepScript {
     const bool unfinished = alpha("final-2") < 1 && alpha("final") < 1;
     crossFade({}, {"halfstick-2", "halfstick-1"}, 0.1f);
     crossFade({"final-2", "final"}, {}, 0.1f);
+    puffSugar();
     if (pats.tap() != TapCounter::Tap::Spare) return;
     if (unfinished) playParticles("complete_particles");
     run(stick_wait());

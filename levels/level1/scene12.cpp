@@ -1,21 +1,23 @@
 // The mascara's wand: a ball on a wafer is patted long, snipped into bristles, and given its cap.
 #include "levels/level1/level1.h"
+#include "levels/level1/workbench_script.h"
 #include "shell/components/blink_animation.h"
 #include "shell/cooking/tap_counter.h"
 #include "shell/drag_handler.h"
-#include "shell/step_script.h"
 
 namespace pindlebox::level1 {
 namespace {
 
-constexpr Rub kSnipping{
-    .target = "brush-shadow", .reveal = "mascra", .cover = {"blue", "stick-2", "brush-shadow"}};
+constexpr Rub kSnipping{.target = "brush-shadow",
+                        .reveal = "mascra",
+                        .cover = {"blue", "stick-2", "brush-shadow"},
+                        .particles = "snippets"};
 
 class L1_scene12_Drag;
 
-class L1_scene12 : public StepScript {
+class L1_scene12 : public WorkbenchScript {
  public:
-  L1_scene12() : StepScript({.next = "TRB_L1_scene13", .tag = "L1_scene13", .winSounds = 2}) {}
+  L1_scene12() : WorkbenchScript({.next = "TRB_L1_scene13", .tag = "L1_scene13", .winSounds = 2}) {}
 
   void Blueball_drag() {
     moveTo("blue-1", {0.06f, 1.03f}, 0.5f);
@@ -33,6 +35,7 @@ class L1_scene12 : public StepScript {
     hide("hand2");
     crossFade({}, "blue-1", 0.1f);
     crossFade({"stick-2", "blue"}, {}, 0.1f);
+    puffSugar();
     if (pats.tap() == TapCounter::Tap::Last) run(BlueBall_wait());
   }
 
@@ -60,11 +63,6 @@ class L1_scene12 : public StepScript {
     bindings.method("BlueBall_btn", [this] { BlueBall_btn(); });
     bindings.method("mascara", [this] { mascara(); });
     bindings.method("cap_btn", [this] { cap_btn(); });
-  }
-
-  void cheer() {
-    playParticles("complete_particles");
-    win_sound_play();
   }
 
   Routine opening() override {
@@ -159,7 +157,11 @@ class L1_scene12_Drag : public DragHandler<L1_scene12> {
     if (is("seasior")) setSnipping(false);
   }
 
-  void setSnipping(bool on) { world().component<BlinkAnimation>().setEnabled(on); }
+  // A run of the animation cannot be stopped, so a still pair stands in while it is off.
+  void setSnipping(bool on) {
+    world().component<BlinkAnimation>().setEnabled(on);
+    setShown("snipping", on);
+  }
 };
 
 }  // namespace
