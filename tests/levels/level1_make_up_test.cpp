@@ -1,4 +1,5 @@
 // Shaping the palette, the brush and the mascara: the ways that the walkthroughs do not take.
+#include "engine/core/animation.h"
 #include "tests/support/game_test.h"
 
 namespace pindlebox {
@@ -91,6 +92,41 @@ TEST_F(MakeUp, TheHalvesAskForAnEleventhPatAndThenNoMore) {
   player.settle();
   EXPECT_EQ(timesOf("sound", "End_sound"), 1);
   EXPECT_THAT(handsOnStage(), testing::IsEmpty());
+}
+
+TEST_F(MakeUp, TheScissorsSnipOnlyWhileHeld) {
+  playUpTo("TRB_L1_scene12", 3);
+  const auto snipping = [&] { return object("snipping").get<SpriteRenderer>().enabled(); };
+  grab("seasior");
+  holdOver("brush-shadow", 0.5f);
+  EXPECT_TRUE(snipping());
+  letGo();
+  EXPECT_FALSE(snipping());
+}
+
+// A child grips where the fingertip starts and moves as it moves.
+TEST_F(MakeUp, FollowingTheHandFillsTheBoxAndPoursEveryBowl) {
+  playUpTo("TRB_L1_scene13", 0);
+  for (int drag = 0; drag < 8; ++drag) {
+    player.settle();
+    game.wait(1);
+    const auto hands = handsOnStage();
+    ASSERT_EQ(hands.size(), 1u) << "before drag " << drag;
+    const Vec2 by = object(hands[0]).get<Animation>().by;
+    Vec2 start = at(hands[0]);
+    for (int step = 0; step < 150; ++step) {
+      game.wait(kStepSeconds);
+      if (glm::dot(at(hands[0]) - start, by) < 0) start = at(hands[0]);
+    }
+    game.press(start);
+    for (int step = 1; step <= 20; ++step) {
+      game.move(start + by * (step / 20.0f));
+      game.wait(0.03f);
+    }
+    game.release();
+  }
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "End_sound"), 1);
 }
 
 }  // namespace
