@@ -1,5 +1,6 @@
 #include "app/content.h"
 
+#include "ads/ad_components.h"
 #include "engine/host/folders.h"
 #include "engine/scene_file/settings_file.h"
 #include "levels/level1/level1.h"
@@ -12,6 +13,7 @@ namespace pindlebox {
 engine::ComponentTypes allComponentTypes() {
   engine::ComponentTypes types;
   engine::addEngineComponents(types);
+  TavrinoxStudio::addAdComponents(types);
   addShellComponents(types);
   level1::addComponents(types);
   level2::addComponents(types);

@@ -4,6 +4,7 @@
 
 #include "app/content.h"
 #include "engine/host/console_log.h"
+#include "engine/host/curl_http.h"
 #include "engine/host/folders.h"
 #include "engine/host/main_loop.h"
 #include "engine/scene_file/settings_file.h"
@@ -35,8 +36,10 @@ void play(const Options& options) {
   BrowserLinks links(log);
   DiskFolder data(options.dataFolder.empty() ? userDataFolder(kProgramName).string()
                                              : options.dataFolder);
+  CurlHttp http;
 
-  World world({log, mixer, links, data, content.settings}, content.scenes, std::random_device()());
+  World world({log, mixer, links, data, http, content.settings}, content.scenes,
+              std::random_device()());
   world.onEvent = [&](std::string_view kind, std::string_view name) {
     log.debug(std::string(kind) + ' ' + std::string(name));
   };

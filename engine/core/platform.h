@@ -52,11 +52,33 @@ class DataFolder {
   virtual void moveAside(std::string_view file) = 0;
 };
 
+// Speaks http and https only, and verifies certificates.
+class Http {
+ public:
+  struct Request {
+    std::string url;
+    std::optional<std::string> form;  // encoded fields, which make it a POST
+    std::optional<double> timeOut;    // in seconds, for the whole exchange
+    std::size_t mostBytes = 1 << 20;  // a longer reply is an error
+  };
+  // The whole body or an error, never a part of the body.
+  struct Reply {
+    std::string body;
+    std::optional<std::string> error;
+    bool timedOut = false;
+  };
+
+  virtual ~Http() = default;
+  // Sleeps until the exchange is over.
+  virtual Reply send(const Request& request) = 0;
+};
+
 struct Platform {
   Log& log;
   SoundOut& sound;
   Links& links;
   DataFolder& data;
+  Http& http;
   const nlohmann::json& settings;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/event.h"
+#include "engine/core/event.h"
 #include "shell/script.h"
 
 namespace pindlebox {

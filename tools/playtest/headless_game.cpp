@@ -11,6 +11,7 @@ constexpr int kShotHeight = 1200;
 
 nlohmann::json settingsWith(const nlohmann::json& changes) {
   nlohmann::json settings = HeadlessGame::content().settings;
+  settings["ads"]["stopShowingAds"] = true;
   settings.merge_patch(changes);
   return settings;
 }
@@ -56,7 +57,8 @@ Content& HeadlessGame::content() {
 
 HeadlessGame::HeadlessGame(const Options& options)
     : settings_(settingsWith(options.settings)),
-      world({recorder, recorder, recorder, options.data ? *options.data : memory_, settings_},
+      world({recorder, recorder, recorder, options.data ? *options.data : memory_,
+             options.http ? *options.http : offline_, settings_},
             options.scenes ? *options.scenes : content().scenes, options.seed) {
   world.onEvent = [this](std::string_view kind, std::string_view name) {
     recorder.events.push_back({recorder.now, std::string(kind), std::string(name)});

@@ -52,7 +52,14 @@ class Recorder : public Log, public SoundOut, public Links {
   Voice lastVoice_ = 0;
 };
 
-// The real game with no window and no waiting.
+// Contacts nobody.
+class Offline : public Http {
+ public:
+  Reply send(const Request&) override { return {.error = "There is no network"}; }
+};
+
+// The real game with no window and no waiting. Adverts are off unless the settings given say
+// `ads.stopShowingAds: false`.
 class HeadlessGame {
  public:
   struct Options {
@@ -60,6 +67,7 @@ class HeadlessGame {
     DataFolder* data = nullptr;                          // without one, nothing outlasts the game
     SceneSource* scenes = nullptr;                       // without one, the game's own
     nlohmann::json settings = nlohmann::json::object();  // laid over the shipped ones
+    Http* http = nullptr;                                // without one, every request fails
   };
 
   HeadlessGame() : HeadlessGame(Options()) {}
@@ -93,6 +101,7 @@ class HeadlessGame {
 
   int touchedScene_ = -1;
   MemoryFolder memory_;
+  Offline offline_;
   nlohmann::json settings_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Painter> painter_;

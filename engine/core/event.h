@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-namespace pindlebox {
+namespace engine {
 
 // A list of callbacks.
 template <class... Arguments>
@@ -27,4 +27,4 @@ class Event {
   Subscription last_ = 0;
 };
 
-}  // namespace pindlebox
+}  // namespace engine

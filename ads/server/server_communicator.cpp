@@ -1,0 +1,74 @@
+#include "ads/server/server_communicator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+namespace TavrinoxStudio {
+namespace {
+
+using engine::Http;
+using engine::Log;
+
+std::string linkBaseIn(const nlohmann::json& settings) {
+  std::string base = settings.at("ads").value("LINK_BASE", "");
+  if (base.empty() || base.ends_with('/')) return base;
+  throw std::runtime_error("the setting ads.LINK_BASE must be empty or end in \"/\"");
+}
+
+std::string percentEncoded(std::string_view text) {
+  constexpr std::string_view kPlainMarks = "-._~";
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if ((byte < 0x80 && std::isalnum(byte)) || kPlainMarks.find(letter) != kPlainMarks.npos) {
+      encoded += letter;
+    } else {
+      encoded += {'%', kDigits[byte / 16], kDigits[byte % 16]};
+    }
+  }
+  return encoded;
+}
+
+std::string onOneLine(std::string text) {
+  std::ranges::replace_if(
+      text, [](unsigned char letter) { return letter < ' '; }, ' ');
+  return text;
+}
+
+}  // namespace
+
+ServerCommunicator::ServerCommunicator(const engine::Platform& platform)
+    : LINK_BASE(linkBaseIn(platform.settings)), http_(platform.http), log_(platform.log) {}
+
+std::string ServerCommunicator::GetNetworkIdsJson(std::string_view bundleId,
+                                                  std::string_view platform) const {
+  const Http::Reply reply =
+      send({.url = LINK_BASE + "api/fetch-app-data.php?b_id=" + percentEncoded(bundleId) +
+                   "&platform=" + percentEncoded(platform),
+            .timeOut = SERVER_REQUEST_TIME_OUT});
+  if (!reply.error && !reply.body.empty()) return reply.body;
+
+  if (reply.timedOut) log_.warning("========== TIME OUT FETCHING JSON ==========");
+  // Having no server is how the game ships, and nothing to warn of.
+  log_.write(LINK_BASE.empty() ? Log::Level::Debug : Log::Level::Warning,
+             "ERROR: Couldn't download the json. " + reply.error.value_or("The reply is empty"));
+  return "";
+}
+
+std::string ServerCommunicator::SyncAppWithServer(std::string_view appDataJson) const {
+  const Http::Reply reply = send(
+      {.url = LINK_BASE + "api/push-app-data.php", .form = "data=" + percentEncoded(appDataJson)});
+  if (reply.error) throw std::runtime_error("The ad settings were not pushed. " + *reply.error);
+  log_.info(onOneLine(reply.body));
+  return reply.body;
+}
+
+// Without a base, the path's first word would be taken for a host and looked up.
+Http::Reply ServerCommunicator::send(const Http::Request& request) const {
+  if (LINK_BASE.empty()) return {.error = "LINK_BASE is empty"};
+  return http_.send(request);
+}
+
+}  // namespace TavrinoxStudio
