@@ -132,9 +132,11 @@ void TavrinoxAds::ApplySettingsToEachNetwork() {
 
 engine::Routine TavrinoxAds::InitializeAdNetworks() {
   world().log().info("Initializing Start... ");
-  for (const auto& network : adNetworks) {
-    world().log().info("Initializing Network: " + network->className());
-    adLog().guard("initializing ad", network->className(), [&] { network->Init(); });
+  // By index, since an iterator should not be kept across a wait.
+  for (std::size_t i = 0; i < adNetworks.size(); ++i) {
+    AdNetworkBase& network = *adNetworks[i];
+    world().log().info("Initializing Network: " + network.className());
+    adLog().guard("initializing ad", network.className(), [&] { network.Init(); });
     co_await engine::seconds(kSecondsBetweenStarts);
   }
 }

@@ -1,8 +1,6 @@
 // The smallest sample of a network's shape. Nothing makes one.
 #pragma once
 
-#include <stdexcept>
-
 #include "engine/core/platform.h"
 
 namespace TavrinoxStudio {
@@ -16,12 +14,10 @@ class AbstractClass {
 
 class TestNetwork : public AbstractClass {
  public:
-  explicit TestNetwork(engine::Log& log) { log.info("TestNetwork constructed"); }
+  explicit TestNetwork(engine::Log& log);
 
-  void TestAbstractMethod() override {
-    throw std::logic_error("TestAbstractMethod is not implemented");
-  }
-  void TestMethod(engine::Log& log) const { log.info("TestNetwork method called"); }
+  void TestAbstractMethod() override;
+  static void TestMethod(engine::Log& log);
 };
 
 }  // namespace TavrinoxStudio
