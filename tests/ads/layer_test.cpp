@@ -1,5 +1,6 @@
 #include "shell/game_manager.h"
 #include "shell/menus/adverts.h"
+#include "shell/scene_names.h"
 #include "tests/ads/ads_test.h"
 
 namespace pindlebox {
@@ -75,15 +76,17 @@ TEST(AdLayer, IsSilentInAHeadlessGame) {
   EXPECT_THAT(game.recorder.lines, IsEmpty());
 }
 
-TEST(AdLayer, AsShippedServesTheRequestThatMadeItWithoutComplaint) {
+TEST(AdLayer, AsShippedServesTheSplashAndHomeWithoutComplaint) {
   AdsGame game;
-  loadRewardedVideo(game.world);
-  game.wait(4);
+  game.load(kSplashScene);
+  game.wait(5);
   EXPECT_TRUE(game.ads().IsRewardedVideoLoaded(0));
-  for (const int index : {0, 1, 0, 1}) {
-    showInterstitial(game.world, index);
-    EXPECT_NE(game.skip(), "");
-  }
+
+  game.load(kLevelSelectionScene);
+  game.tap("home");
+  EXPECT_EQ(game.skip(), "Unity Ads");
+  game.wait(0.3f);
+  EXPECT_EQ(game.world.sceneName(), kMainMenuScene);
   EXPECT_THAT(game.takeLines(), testing::Each(Not(testing::ContainsRegex("ERROR|WARNING"))));
 }
 
