@@ -140,6 +140,7 @@ class L1_scene1 : public StepScript {
 
   void update() override {
     if (!helper.fires(count >= kCreamBlobs)) return;
+    debug("a");
     withdraw("cone");
     stopParticles("cone_particles");
     for (const auto& blob : colliders->children()) uncover(*blob);

@@ -45,11 +45,13 @@ class L1_scene2 : public StirringScript {
   L1_scene2() : StirringScript({.tag = "L1_scene3", .winSounds = 2}, "final-mixture") {}
 
   void spoon_drag() {
+    debug("a");
     moveTo("spoon", spoonful().dip, 0.3f);
     turnTo("spoon", 35.417f, 0.3f);
     run(spoon_wait());
   }
-  void spoon1_drag() {
+  void spoon1_drag1() {
+    debug("a");
     moveTo("spoon1", {-0.28f, 1.23f}, 0.3f);
     run(spoon1_wait());
   }
@@ -72,6 +74,7 @@ class L1_scene2 : public StirringScript {
   Routine spoon_wait() {
     co_await seconds(0.3f);
     show("s_honey");
+    playSound("scoop_sound");
     moveTo("spoon", {1.27f, -1.14f}, 0.3f);
     turnTo("spoon", 0, 0.3f);
     co_await seconds(0.3f);
@@ -85,6 +88,7 @@ class L1_scene2 : public StirringScript {
   }
 
   Routine spoon1_wait() {
+    debug("a");
     moveTo(spoonful().honey, spoonful().fallsTo, 0.3f);
     show(spoonful().inGlass);
     hide(spoonful().honey);
@@ -177,7 +181,7 @@ class L1_scene2_Drag : public DragHandler<L1_scene2> {
   void dragged() override {
     debug(is("spoon2") ? "b" : "a");
     if (is("spoon") && inside("bowl-front_rect") && inside("bowl-back_rect")) drop().spoon_drag();
-    if (is("spoon1") && inside(kOverGlass)) drop().spoon1_drag();
+    if (is("spoon1") && inside(kOverGlass)) drop().spoon1_drag1();
     if (is("water-jug") && inside(kOverGlass)) drop().jug_drag();
     if (is("spoon2")) clampTo(kInGlass);
   }

@@ -1,4 +1,4 @@
-// Four wraps for the lipsticks: balls of fondant are pressed flat, cut out and gathered.
+// Four shapes to dress the lipsticks: balls of fondant are pressed flat, cut out and gathered.
 #include "levels/level1/level1.h"
 #include "shell/drag_handler.h"
 #include "shell/step_script.h"
@@ -6,9 +6,9 @@
 namespace pindlebox::level1 {
 namespace {
 
-// One colour, all the way from ball to wrap.
+// One colour, all the way from ball to cut-out.
 struct Fondant {
-  Name field;  // the scene file's name for the sheet that the wrap is cut from
+  Name field;  // the scene file's name for the sheet that the shape is cut from
   Name hint;
   Name particles;
 
@@ -238,7 +238,7 @@ class L1_scene7_Drag : public DragHandler<L1_scene7> {
         drop().white_ballpress(colour);
       }
       if (is("knife1") && !script().k_helper[colour] &&
-          rub({.target = fondant.outline, .reveal = fondant.kit})) {
+          rub({.target = fondant.outline, .reveal = fondant.kit, .particles = "shavings"})) {
         drop().knife_drag(colour);
       }
     }

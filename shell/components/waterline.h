@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/particle_system.h"
 #include "shell/script.h"
 
 namespace pindlebox {
@@ -10,14 +11,21 @@ namespace pindlebox {
 // pivoted on its surface and masked by the inside of the glass.
 class Waterline : public Script {
  public:
-  ObjectRef lip;  // the surface sinks with it, once it is the lower of the two
+  ObjectRef lip;     // the surface sinks with it, once it is the lower of the two
+  ObjectRef stream;  // while its particles play, the level falls
+  float drain = 0;   // by so many units a second
 
-  void expose(Bindings& bindings) override { bindings.field("lip", lip); }
+  void expose(Bindings& bindings) override {
+    bindings.field("lip", lip);
+    bindings.field("stream", stream);
+    bindings.field("drain", drain);
+  }
 
  private:
   void start() override { height_ = owner().position().y - glass().y; }
 
   void animate() override {
+    if (stream && stream->get<ParticleSystem>().isPlaying()) height_ -= drain / kStepsPerSecond;
     owner().setRotation({1, 0, 0, 0});
     owner().setPosition({glass().x, std::min(glass().y + height_, lip->position().y), glass().z});
   }
