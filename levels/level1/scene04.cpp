@@ -50,6 +50,7 @@ class L1_scene4 : public StepScript {
 
   void Glass_drag(const Glass& glass) {
     playParticles(glass.particles);
+    playSound("pour_sound");
     moveTo(glass.name, glass.rowStart, 0.3f);
     turnTo(glass.name, 84.972f, 0.3f);
     run(Glass_wait(&glass));
@@ -87,6 +88,7 @@ class L1_scene4 : public StepScript {
     moveTo(glass->name, glass->rowEnd, 0.3f);
     co_await seconds(0.2f);
     stopParticles(glass->particles);
+    stopSound("pour_sound");
     co_await seconds(0.5f);
     win_sound_play();
     playParticles("complete_particles");

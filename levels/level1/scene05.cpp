@@ -49,6 +49,7 @@ class L1_scene5 : public StepScript {
     for (std::size_t i = 0; i < row->diamonds.size(); ++i) {
       if (i > 0) co_await seconds(i == 1 ? row->beforeSecond : 0.3f);
       moveTo(row->diamonds[i], row->inBowl[i], 0.3f, Ease::OutBounce);
+      playSound("hop_sound");
     }
     co_await seconds(1);
     win_sound_play();

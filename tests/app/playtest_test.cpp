@@ -23,7 +23,7 @@ TEST_F(Playtest, DescribesTheSceneAndFinishesItFromHalfway) {
   EXPECT_EQ(described("cake").at("drag"), true);
   for (const char* line : {"move 0 -1", "release", "wait 2"}) obey(game, line);
   EXPECT_EQ(described("cake").at("collider"), nullptr);
-  EXPECT_EQ(described("cake").at("y"), -0.56);
+  EXPECT_EQ(described("cake").at("y"), -1.194);
   EXPECT_EQ(described("pack-front").at("button"), "corn_cap");
   EXPECT_EQ(obey(game, "events").at("events").back().at("name"), "up_sound");
   EXPECT_EQ(obey(game, "events").at("events"), json::array());

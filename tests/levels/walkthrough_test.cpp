@@ -40,6 +40,7 @@ void notePeepers(const World& world, std::set<std::string>& peepers) {
   world.root().visit([&](const Object& object) {
     const auto* look = object.find<SpriteRenderer>();
     if (!look || !look->sprite || !look->running() || look->colour.a <= 0) return;
+    if (look->masking == Masking::Inside) return;  // its bounds say nothing of what shows
     const Rect bounds = look->bounds();
     const bool scenery = look->sprite->id.starts_with("scenery/");
     if (!scenery && !kStage.contains(bounds.centre()) && bounds.overlaps(seen)) {
