@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/event.h"
 #include "shell/script.h"
 
@@ -36,6 +39,12 @@ class Draggable : public Script {
   Name name() const { return owner().name; }
   // Whether this handler's object has that name, or one of those.
   bool is(const Names& names) const;
+  // The row that bears this object's name, if the table has one.
+  template <class Row, std::size_t kRows>
+  const Row* rowOf(const std::array<Row, kRows>& table) const {
+    const auto found = std::ranges::find(table, name(), &Row::name);
+    return found == table.end() ? nullptr : &*found;
+  }
 
   // Drop tests, strict, on the place to which the pointer has just moved the object.
   bool inside(Name target) const { return sprite(target).bounds().contains(position_); }

@@ -192,7 +192,7 @@ class L1_scene1_Drag : public DragHandler<L1_scene1> {
   void pressed() override {
     if (is({"cake", "biscuit-1", "biscuit-4"})) hide("hand");
     if (is({"cake", "biscuit-4"})) pauseTween("h_ind");
-    if (const Biscuit* own = biscuit()) {
+    if (const Biscuit* own = rowOf(kBiscuits)) {
       setOrder(owner(), 10);
       show(own->outlines);
     }
@@ -204,7 +204,7 @@ class L1_scene1_Drag : public DragHandler<L1_scene1> {
 
   void dragged() override {
     if (is("cake") && inside("table_rect")) drop().Cake_Drag();
-    if (const Biscuit* own = biscuit()) {
+    if (const Biscuit* own = rowOf(kBiscuits)) {
       const auto reached = [this](Name outline) { return inside(outline); };
       if (std::ranges::all_of(own->outlines, reached)) drop().Biscuit_drag(*own);
     }
@@ -217,7 +217,7 @@ class L1_scene1_Drag : public DragHandler<L1_scene1> {
       show("hand");
       playTween("h_ind");
     }
-    if (const Biscuit* own = biscuit()) {
+    if (const Biscuit* own = rowOf(kBiscuits)) {
       setOrder(owner(), 2);
       hide(own->outlines);
     }
@@ -228,11 +228,6 @@ class L1_scene1_Drag : public DragHandler<L1_scene1> {
   void onTriggerEnter(Object& other) override {
     debug("b");
     if (other.tag == "cream") script().collect(other);
-  }
-
-  const Biscuit* biscuit() const {
-    const auto found = std::ranges::find(kBiscuits, name(), &Biscuit::name);
-    return found == kBiscuits.end() ? nullptr : &*found;
   }
 
   void shapeCollider(Vec2 size, Vec2 centre) {

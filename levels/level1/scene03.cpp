@@ -1,6 +1,4 @@
 // Three colours: the syrup is shared between three glasses, tinted, and swirled.
-#include <algorithm>
-
 #include "levels/level1/level1.h"
 #include "shell/drag_handler.h"
 #include "shell/step_script.h"
@@ -221,7 +219,7 @@ class TRB_L1_scene3 : public StepScript {
 
 class L1_scene3_drag : public DragHandler<TRB_L1_scene3> {
   void pressed() override {
-    if (const Bottle* own = bottle()) {
+    if (const Bottle* own = rowOf(kBottles)) {
       setOrder(owner(), 15);
       hide(own->hint);
     } else {
@@ -230,7 +228,7 @@ class L1_scene3_drag : public DragHandler<TRB_L1_scene3> {
   }
 
   void dragged() override {
-    if (const Bottle* own = bottle()) {
+    if (const Bottle* own = rowOf(kBottles)) {
       debug("a");
       if (inside(own->target)) drop().Blue_drag(*own);
       return;
@@ -241,13 +239,8 @@ class L1_scene3_drag : public DragHandler<TRB_L1_scene3> {
   }
 
   void released() override {
-    if (bottle()) setOrder(owner(), 4);
+    if (rowOf(kBottles)) setOrder(owner(), 4);
     if (is("blue")) show("hand");
-  }
-
-  const Bottle* bottle() const {
-    const auto found = std::ranges::find(kBottles, name(), &Bottle::name);
-    return found == kBottles.end() ? nullptr : &*found;
   }
 };
 

@@ -1,6 +1,4 @@
 // Jelly gems: the three colours go into the mould, and three shakes of sugar make them shine.
-#include <algorithm>
-
 #include "levels/level1/level1.h"
 #include "shell/drag_handler.h"
 #include "shell/step_script.h"
@@ -142,7 +140,7 @@ class L1_scene4_drag : public DragHandler<L1_scene4> {
 
   void dragged() override {
     debug("a");
-    if (inside("kit_rect")) drop().Glass_drag(*std::ranges::find(kGlasses, name(), &Glass::name));
+    if (inside("kit_rect")) drop().Glass_drag(*rowOf(kGlasses));
   }
 };
 

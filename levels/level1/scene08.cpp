@@ -1,6 +1,4 @@
 // Two lipsticks: each gets a collar and a case, one gets three gems, and both get glitter.
-#include <algorithm>
-
 #include "levels/level1/level1.h"
 #include "shell/drag_handler.h"
 #include "shell/step_script.h"
@@ -161,16 +159,16 @@ class L1_SCENE8 : public StepScript {
 class L1_scene8_Drag : public DragHandler<L1_SCENE8> {
   void pressed() override {
     hide(hint());
-    if (const Stone* stone = own(kStones)) show(stone->shadow);
+    if (const Stone* stone = rowOf(kStones)) show(stone->shadow);
   }
 
   void dragged() override {
     debug("abc");
-    if (const Cover* cover = own(kCovers); cover && inside(cover->target)) {
+    if (const Cover* cover = rowOf(kCovers); cover && inside(cover->target)) {
       if (is("cover-3")) debug("a");
       drop().cover_drag(*cover);
     }
-    if (const Stone* stone = own(kStones); stone && inside(stone->shadow)) {
+    if (const Stone* stone = rowOf(kStones); stone && inside(stone->shadow)) {
       drop().Blue_stone(*stone);
     }
     if (is("brush")) {
@@ -182,7 +180,7 @@ class L1_scene8_Drag : public DragHandler<L1_SCENE8> {
 
   void released() override {
     if (!is("brush")) show(hint());
-    if (const Stone* stone = own(kStones)) hide(stone->shadow);
+    if (const Stone* stone = rowOf(kStones)) hide(stone->shadow);
   }
 
   // The brush stays in the hand, since there is a second lipstick to do.
@@ -193,15 +191,8 @@ class L1_scene8_Drag : public DragHandler<L1_SCENE8> {
   }
 
   Name hint() const {
-    if (const Cover* cover = own(kCovers)) return cover->hint;
+    if (const Cover* cover = rowOf(kCovers)) return cover->hint;
     return is("brush") ? "hand3" : "hand2";
-  }
-
-  // This object's row in a table, if it has one.
-  template <class Row, std::size_t kRows>
-  const Row* own(const std::array<Row, kRows>& table) const {
-    const auto found = std::ranges::find(table, name(), &Row::name);
-    return found == table.end() ? nullptr : &*found;
   }
 
   Once dip_;

@@ -184,12 +184,6 @@ class L1_scene13_Drag : public DragHandler<L1_scene13> {
       show(bowl->hint);
     }
   }
-
-  template <class Row, std::size_t N>
-  const Row* rowOf(const std::array<Row, N>& table) const {
-    const auto found = std::ranges::find(table, name(), &Row::name);
-    return found == table.end() ? nullptr : &*found;
-  }
 };
 
 }  // namespace
