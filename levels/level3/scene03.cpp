@@ -104,6 +104,7 @@ Routine Level3_Scene3_script::wait1() {
   show(kOpenBag);
   hide({kShutBag, "hand"});  // a bag tapped on its way in gets its hint after the tap
   disableButton(kShutBag);
+  if (!game().candy_name) co_return;
   moveTo(candy().wrapped, candy().wrappedAt, 0.5f, Ease::Linear);
   show("hand1");
 }

@@ -91,6 +91,7 @@ constexpr std::array<Sun, 4> kSuns{{
 }};
 
 constexpr Name kBowl = "bowl-back";
+constexpr Names kBeaters{"bit", "bit1"};
 constexpr Name kDoor = "oven-door";
 constexpr Vec3 kDoorOpen{0, 178.056f, 0};
 
@@ -113,6 +114,7 @@ class L3_scene7 : public StirringScript {
     for (const Cream& each : kCreams) beater == "bit" ? churnBowl(each) : churnKit(each);
   }
 
+  bool r_helper = false;   // the dust has been wiped off the kit
   bool r1_helper = false;  // the bowl is on its way to the kit
 
  private:
@@ -156,6 +158,7 @@ class L3_scene7 : public StirringScript {
     co_await seconds(0.5f);
     moveTo(kBowl, {0.04f, -2.3f}, 0.3f, Ease::Linear);
     co_await seconds(0.2f);
+    disableButton(kDoor);
     offer<L3_scene7_Drag>(kBowl, "hand1");
   }
 
@@ -294,6 +297,7 @@ class L3_scene7 : public StirringScript {
   Routine bit_wait() {
     co_await endBeating(&stir);
     moveTo(kBowl, {-1.71f, 0.61f}, 0.5f);
+    playTween("make-room");
     co_await seconds(0.4f);
     moveTo("kit", {0.04f, -1.02f}, 0.3f);
     co_await seconds(0.2f);
@@ -340,13 +344,25 @@ class L3_scene7_Drag : public DragHandler<L3_scene7> {
 
  private:
   void pressed() override {
-    if (is(kBowl)) return hide("hand1");
-    playWhileHeld(is("bit") ? "bit_sound" : "bit1_sound");
-    script().grabBeater(name());
+    if (is(kBowl)) hide("hand1");
+    if (is(kBeaters)) {
+      playWhileHeld(is("bit") ? "bit_sound" : "bit1_sound");
+      script().grabBeater(name());
+    }
   }
 
   void dragged() override {
-    if (!is(kBowl)) return clampBeater();
+    if (is(kBeaters)) clampBeater();
+    if (is(kBowl)) carryBowl();
+    if (is("reazer") && inside("kit_rect")) wipeDust();
+  }
+
+  void released() override {
+    if (is(kBowl)) show("hand1");
+    if (is(kBeaters)) script().releaseTool();
+  }
+
+  void carryBowl() {
     // The oven has left by the second trip, but a bowl pushed off the stage could still reach it.
     if (!script().r1_helper) {
       if (inside("oven")) drop().bowl_fun();
@@ -356,7 +372,13 @@ class L3_scene7_Drag : public DragHandler<L3_scene7> {
     }
   }
 
-  void released() override { is(kBowl) ? show("hand1") : script().releaseTool(); }
+  void wipeDust() {
+    if (alpha("dust-pink") > 0) {
+      addAlpha("dust-pink", -0.01f);
+    } else {
+      script().r_helper = true;
+    }
+  }
 
   // A beater that passes a bound is not always put back on that bound.
   void clampBeater() {

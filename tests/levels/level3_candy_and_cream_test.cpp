@@ -1,3 +1,4 @@
+#include "levels/level3/level3.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
 
@@ -143,6 +144,27 @@ TEST_F(CandyAndCream, TheBowlCannotFollowTheOvenOffTheStage) {
   player.settle();
   EXPECT_THAT(at("bowl-back"), Near(rest));
   EXPECT_NE(object("bowl-back").find<Draggable>(), nullptr);
+}
+
+TEST_F(CandyAndCream, AnEraserWipesDustOnlyOverTheKitAndOnlyUntilItIsGone) {
+  playUpTo("TRB_L3_scene7", 9);
+  player.settle();
+  float& dust = world.create("dust-pink").add<SpriteRenderer>().colour.a;
+  Object& eraser = world.create("reazer");
+  eraser.setPosition({2.5f, 2, 0});
+  ComponentTypes types;
+  level3::addScene7(types);
+  types.find("L3_scene7_Drag")(eraser);
+  game.wait(0.1f);
+
+  game.press(at("reazer"));
+  player.glide({2, 1.5f}, 10);
+  EXPECT_EQ(dust, 1);
+  player.glide(at("kit"), 20);
+  EXPECT_THAT(dust, testing::AllOf(testing::Lt(1), testing::Gt(0.7f)));
+  player.glide(at("kit") + Vec2(1, 0), 150);
+  EXPECT_NEAR(dust, 0, 0.011f);
+  EXPECT_EQ(timesOf("sound", "bit1_sound"), 0);
 }
 
 }  // namespace
