@@ -52,6 +52,9 @@ int halvingsFor(float sourcePixels, float screenPixels) {
 
 Textures::Textures(SDL_Renderer& renderer, const BakedAssets& assets, Log& log)
     : renderer_(renderer), assets_(assets), log_(log) {
+  // SDL looks at the processor on first need, without a lock. Left to the decoding threads, that
+  // now and then ends in "no SSE2", after which no mono sound can be loaded.
+  SDL_HasSSE2();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
 }
