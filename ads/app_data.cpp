@@ -91,6 +91,7 @@ void read(const json& value, const std::string& path, T& target) {
       read(value[i], path + '[' + std::to_string(i) + ']', target[i]);
     }
   } else {
+    if (!value.is_object()) fail(path, "must be a map");
     eachField(target, [&](const char* key, auto& field) {
       if (value.contains(key)) read(value[key], path + '.' + key, field);
     });

@@ -65,7 +65,6 @@ Object& makeCard(World& world, std::string name, const Design& design, Brand bra
   label.text = brand.name;
   label.size = design.nameSize;
   label.order = layer.order;
-  card.keepAcrossLoads();
   return card;
 }
 
@@ -124,6 +123,7 @@ Object& showBannerCard(World& world, Brand brand, Rect place) {
   Object& card = makeCard(world, "advert-banner", design, brand, kBannerLayer);
   card.localPosition += Vec3(place.centre(), 0);
   card.localScale = Vec3(place.size() / design.size, 1);
+  card.keepAcrossLoads();
   return card;
 }
 
@@ -141,7 +141,9 @@ void showFullScreenCard(World& world, Brand brand, std::function<void(bool)> onC
   button.method = "skip";
   button.sound = &world.assets().clip("button");
 
-  // Last, so that the game is only paused by a card that is whole.
+  // Last, so that a card left half made, which nothing would close, pauses nothing and goes with
+  // its scene.
+  card.keepAcrossLoads();
   auto& behaviour = card.add<FullScreenCard>();
   behaviour.onClosed = std::move(onClosed);
   behaviour.cupcake = cupcake;

@@ -31,6 +31,12 @@ std::string percentEncoded(std::string_view text) {
   return encoded;
 }
 
+// Bytes that are not UTF-8 become replacement characters.
+std::string asUtf8(const std::string& bytes) {
+  using nlohmann::json;
+  return json::parse(json(bytes).dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
 std::string onOneLine(std::string text) {
   std::ranges::replace_if(
       text, [](unsigned char letter) { return letter < ' '; }, ' ');
@@ -61,8 +67,9 @@ std::string ServerCommunicator::SyncAppWithServer(std::string_view appDataJson) 
   const Http::Reply reply = send(
       {.url = LINK_BASE + "api/push-app-data.php", .form = "data=" + percentEncoded(appDataJson)});
   if (reply.error) throw std::runtime_error("The ad settings were not pushed. " + *reply.error);
-  log_.info(onOneLine(reply.body));
-  return reply.body;
+  const std::string answer = asUtf8(reply.body);
+  log_.info(onOneLine(answer));
+  return answer;
 }
 
 // Without a base, the path's first word would be taken for a host and looked up.

@@ -106,7 +106,10 @@ void readIds(const json& ids, AdIds& adIds) {
 
 AppData withReply(AppData data, std::string_view replyText) {
   const json reply = json::parse(replyText, nullptr, /*allow_exceptions=*/false);
-  if (!reply.is_object()) throw MalformedReply("It is not a JSON object");
+  // The parser takes a zero byte for the end, and would pass over whatever follows it.
+  if (!reply.is_object() || replyText.find('\0') != replyText.npos) {
+    throw MalformedReply("It is not a JSON object");
+  }
 
   if (const json* hide = find(reply, "hide_ads")) {
     const auto number = decimal(textOf(hide).value_or(""));

@@ -17,6 +17,7 @@ struct Network {
   bool reloads;
   bool rewardsASkip;
   std::vector<std::string> loadFailures;
+  std::vector<std::string> afterWatching;  // an interstitial and a video
 };
 
 const std::vector<Network> kNetworks{
@@ -25,20 +26,30 @@ const std::vector<Network> kNetworks{
      true,
      false,
      {"Interstitial Failed to load: No advert is on offer",
-      "Rewarded Ad Failed to load: No advert is on offer"}},
+      "Rewarded Ad Failed to load: No advert is on offer"},
+     {"Interstitial Closed event received."}},
     {"Unity",
      "Unity Ads",
      true,
      false,
      {"UnityAds Interstitial Failed to Load! Error: NOT_LOADED",
-      "UnityAds Rewarded Failed to Load! Error: NOT_LOADED"}},
-    {"Applovin", "AppLovin", false, false, {}},
+      "UnityAds Rewarded Failed to Load! Error: NOT_LOADED"},
+     {"UnityAds interstitial loaded!", "UnityAds RewardedAd Finished Successfully",
+      "Loading Unity Rewarded Ad ", "UnityAds Rewarded loaded!"}},
+    {"Applovin",
+     "AppLovin",
+     false,
+     false,
+     {},
+     {"Dont use applovin rewarded Video. It produces exceptions. SDK need to be Updated"}},
     {"Facebook",
      "Audience Network",
      true,
      true,
      {"Interstitial ad failed to load with error: No advert is on offer",
-      "RewardedVideo ad failed to load with error: No advert is on offer"}},
+      "RewardedVideo ad failed to load with error: No advert is on offer"},
+     {"Interstitial ad did close.", "Interstitial ad loaded.", "Rewarded video ad did close.",
+      "RewardedVideo ad loaded."}},
 };
 
 class Controller : public testing::TestWithParam<Network> {
@@ -69,6 +80,14 @@ TEST_P(Controller, RewardsAWatchedVideo) {
   EXPECT_EQ(game.skip(), network.name);
   EXPECT_EQ(rewards, network.rewardsASkip ? 2 : 1);
   EXPECT_EQ(controller.IsRewardedVideoLoaded(), network.reloads);
+}
+
+TEST_P(Controller, LogsWhatBecomesOfItsAdverts) {
+  controller.ShowInterstitial();
+  game.watch();
+  controller.ShowRewardedVideo();
+  game.watch();
+  EXPECT_EQ(game.takeLines(), network.afterWatching);
 }
 
 TEST_P(Controller, LogsAFailedLoadAndDoesNotRetry) {

@@ -94,6 +94,7 @@ TEST(AdLayer, ABadSettingIsNamedAndSwitchesAdvertsOff) {
   const std::vector<std::pair<json, std::string>> cases{
       {table({entry({}), entry({"Admob", "Pigeon"})}),
        "ads.scenes[1].interstitialAdSequence[1] must be one of None, Admob, Unity,"},
+      {table({entry({}), "Admob"}), "ads.scenes[1] must be a map"},
       {{{"useTestAds", "perhaps"}}, "ads.useTestAds must be true or false"},
       {{{"LINK_BASE", "http://localhost"}}, "ads.LINK_BASE must be empty or end in"},
   };
@@ -272,6 +273,10 @@ TEST(AdLayer, HideAllAdsHidesBannersAndIsStored) {
   EXPECT_THAT(game.takeLines(),
               ElementsAre(kSuccess + "Hiding banner ad " + kAdmob + " at scene index 1"));
   EXPECT_EQ(game.world.stored().get("REMOVE_ADS"), 1);
+
+  ads.DestroyBanner(1);
+  EXPECT_THAT(game.takeLines(),
+              ElementsAre(kSuccess + "Destroying banner ad " + kAdmob + " at scene index 1"));
 }
 
 TEST(AdLayer, WithAdsRemovedOnlyRewardedVideosShow) {

@@ -75,5 +75,19 @@ TEST(AdReply, ReplacesAllIdsOfTheNetworksThatItNames) {
   EXPECT_EQ(ids.applovinSdkKey, "key");
 }
 
+TEST(AdReply, PutsEachIdInItsOwnField) {
+  const AdIds ids = withReply({}, R"({"ids": {
+      "Admob": {"app_id": "a", "ad_unit_banner": "ab", "ad_unit_interstitial": "ai",
+                "ad_unit_rewarded": "ar"},
+      "Unity": {"app_id": "u", "ad_unit_interstitial": "ui", "ad_unit_rewarded": "ur"},
+      "Applovin": {"sdk_key": "k"},
+      "Facebook": {"app_id": "f", "ad_unit_banner": "fb", "ad_unit_interstitial": "fi",
+                   "ad_unit_rewarded": "fr"},
+      "Chartboost": {"app_id": "c", "app_signature": "cs"}}})")
+                        .adIds;
+  EXPECT_THAT(ids, testing::FieldsAre(std::nullopt, "a", "ab", "ai", "ar", "u", "ui", "ur", "c",
+                                      "cs", "k", "f", "fb", "fi", "fr"));
+}
+
 }  // namespace
 }  // namespace TavrinoxStudio

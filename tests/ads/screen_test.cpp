@@ -43,6 +43,16 @@ TEST_F(AdScreen, TheGameGoesOnWhenTheLastOfTwoCardsIsClosed) {
   EXPECT_FALSE(game.world.paused);
 }
 
+// The sanitized build is the judge of this one.
+TEST_F(AdScreen, TheGameMayEndWithCardsOpenAndEventsUnderWay) {
+  game.tap("ShowBanner");
+  game.tap("ShowRewarded");
+  game.ads().ShowBanner(1);
+  for (const auto& network : game.ads().adNetworks) network->ShowInterstitial();
+  EXPECT_TRUE(game.banner());
+  EXPECT_TRUE(game.world.paused);
+}
+
 TEST_F(AdScreen, TheDemoUsesTheTypedIndex) {
   type("é\b\b1");
   game.tap("ShowRewarded");

@@ -175,6 +175,7 @@ TEST_F(AdServer, AMalformedReplyIsNotAppliedEvenInPart) {
       "<html>",
       "[]",
       R"({"hide_ads": 1)",
+      std::string(kHideAds) + '\0' + "<html>",
       R"({"hide_ads": "yes"})",
       R"({"hide_ads": 1, "scenes": {}})",
       R"({"hide_ads": 1, "scenes": [{}, 3]})",
@@ -195,9 +196,9 @@ TEST_F(AdServer, ThePushSendsTheTenFieldsAndPassesAFailureOn) {
   AdsGame game({{"LINK_BASE", base}, {"appName", "Tea & 100% crème+"}}, &http);
   auto& ads = game.start();
 
-  serve(answer("saved\nthanks"));
-  EXPECT_EQ(ads.SyncApp(), "saved\nthanks");
-  EXPECT_THAT(game.takeLines(), ElementsAre("saved thanks"));
+  serve(answer("saved\nthanks\xFF"));
+  EXPECT_EQ(ads.SyncApp(), "saved\nthanks\uFFFD");
+  EXPECT_THAT(game.takeLines(), ElementsAre("saved thanks\uFFFD"));
   ASSERT_EQ(lastFields(), (httplib::Params{{"data", ads.GenerateAppDataJson()}}));
 
   const auto pushed = nlohmann::ordered_json::parse(ads.GenerateAppDataJson());
