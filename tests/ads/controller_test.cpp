@@ -20,6 +20,8 @@ struct Network {
   std::vector<std::string> afterWatching;  // an interstitial and a video
 };
 
+void PrintTo(const Network& network, std::ostream* out) { *out << network.value; }
+
 const std::vector<Network> kNetworks{
     {"Admob",
      "AdMob",
