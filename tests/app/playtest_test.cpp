@@ -9,7 +9,7 @@ using Playtest = GameTest;
 
 TEST_F(Playtest, AnswersWhatItCannotObeyWithAnError) {
   for (const char* line : {"", "dance", "load ../settings", "wait soon", "wait -1", "press 1",
-                           "move 1 2 3", "shot /nonexistent/a.png", "finish"}) {
+                           "move 1 2 3", "move 3e38 0", "shot /nonexistent/a.png", "finish"}) {
     EXPECT_TRUE(obey(game, line).contains("error")) << line;
   }
 }
@@ -31,6 +31,30 @@ TEST_F(Playtest, DescribesTheSceneAndFinishesItFromHalfway) {
   const TemporaryFolder folder;
   EXPECT_EQ(obey(game, "finish " + folder.path.string()).at("scene"), "TRB_L1_scene2");
   EXPECT_FALSE(std::filesystem::is_empty(folder.path));
+}
+
+TEST_F(Playtest, FinishesATouchedSplashAndFromBehindAPopUp) {
+  const std::tuple<std::string, Vec2, const char*> kCases[]{
+      {"TRB_Splash", {0, 0}, "TRB_MainMenu"},
+      {"TRB_MainMenu", {2.75f, -4.4f}, "TRB_Loading"},
+      {"TRB_L1_scene1", {-2.72f, 4.4f}, "TRB_L1_scene2"},
+  };
+  for (const auto& [scene, touch, next] : kCases) {
+    obey(game, "load " + scene);
+    player.tap(touch);
+    EXPECT_EQ(obey(game, "finish"), json({{"scene", next}}));
+  }
+}
+
+TEST_F(Playtest, AJumpLeavesNoSecondMusicAndNoCakeBehind) {
+  for (const char* line : {"load TRB_Splash", "load TRB_Splash", "load TRB_L2_scene23", "finish",
+                           "load TRB_L2_scene24"}) {
+    obey(game, line);
+  }
+  EXPECT_EQ(game.recorder.looping.size(), 1);
+  EXPECT_TRUE(world.findObject("FinalKit"));
+  obey(game, "load TRB_MainMenu");
+  EXPECT_FALSE(world.findObject("FinalKit"));
 }
 
 TEST(Determinism, OneSeedAndOneListOfGesturesMakeOneRun) {

@@ -8,6 +8,8 @@
 
 #include "engine/core/box_collider.h"
 #include "shell/drag_handler.h"
+#include "shell/finish/eating_script.h"
+#include "shell/scene_names.h"
 #include "tools/playtest/player.h"
 
 namespace pindlebox {
@@ -33,6 +35,10 @@ class Arguments {
   Vec2 point() {
     const Vec2 point{number(), number()};
     end();
+    constexpr float kFarthest = 1e4f;
+    if (std::max(std::abs(point.x), std::abs(point.y)) > kFarthest) {
+      throw std::runtime_error("expected -10000 to 10000 stage units");
+    }
     return point;
   }
   std::string rest() {
@@ -94,13 +100,27 @@ std::optional<Walkthrough> variantOf(const std::string& scene, const std::string
   return Walkthrough::named(name);
 }
 
+ObjectRef refTo(Object* object) { return object ? ObjectRef(*object) : ObjectRef(); }
+
+void discard(const ObjectRef& object) {
+  if (!object) return;
+  object->setActive(false);
+  object->destroy();
+}
+
 void load(HeadlessGame& game, const std::string& scene, const std::string& variant) {
   if (const auto walkthrough = variantOf(scene, variant)) {
     for (const auto& [key, value] : walkthrough->stored) game.world.stored().set(key, value);
   }
   const int loaded = game.world.scenesLoaded();
+  const ObjectRef cake = refTo(game.world.findObject(kFinalKit));
+  const ObjectRef music = refTo(game.world.findObject("Bg_sound"));
   game.load(scene);
   if (game.world.scenesLoaded() == loaded) throw std::runtime_error(game.errors().back());
+
+  // This jump is none of the game's own ways, which see to what is kept across loads.
+  if (!game.world.findComponent<EatingScript>()) discard(cake);
+  if (scene == kSplashScene) discard(music);
 }
 
 void wait(HeadlessGame& game, float seconds) {
@@ -111,6 +131,7 @@ void wait(HeadlessGame& game, float seconds) {
 
 void finish(HeadlessGame& game, const std::filesystem::path& folder, const std::string& variant) {
   const std::string scene = game.world.sceneName();
+  if (scene.empty()) throw std::runtime_error("no scene is loaded");
   const Walkthrough walkthrough = variantOf(scene, variant).value_or(Walkthrough::named(scene));
   Player player(game);
   if (!folder.empty()) {

@@ -73,6 +73,14 @@ std::optional<Vec2> gripOn(const Object& object) {
   return std::nullopt;
 }
 
+std::optional<Vec2> findGrip(const World& world, const std::function<bool(const Object*)>& suits) {
+  for (const BoxCollider* collider : world.colliders()) {
+    if (!suits(&collider->owner())) continue;
+    if (const auto grip = gripOn(collider->owner())) return grip;
+  }
+  return std::nullopt;
+}
+
 void Player::begin(const Walkthrough& walkthrough) {
   for (const auto& [key, value] : walkthrough.stored) world_.stored().set(key, value);
   if (walkthrough.after.empty()) return game_.load(walkthrough.scene);
@@ -95,22 +103,32 @@ void Player::finish(const Walkthrough& walkthrough) {
 void Player::rescue(const Walkthrough& walkthrough) {
   constexpr int kRounds = 25;
   const int loaded = world_.scenesLoaded();
+  const auto left = [&] { return world_.scenesLoaded() != loaded; };
   for (int round = 0; round < kRounds; ++round) {
+    if (!left()) closePopUp();
     for (Gesture gesture : walkthrough.gestures) {
       // A hint may be gone for good; the first rounds heed hints, and the later ones try
       // everything.
       if (round % 3 == 2) gesture.when.clear();
       for (int time = 0; time < gesture.times; ++time) {
         settle();
-        if (world_.scenesLoaded() != loaded) return;
+        if (left()) return;
         if (!gripFor(gesture)) break;
         moment("before " + gesture.label);
         attempt(gesture);
       }
     }
-    game_.wait(0.5f);
+    if (waitUntil(left, 0.5f)) return;
   }
   throw std::runtime_error(walkthrough.scene + " can no longer be finished");
+}
+
+void Player::closePopUp() {
+  const auto closes = [](const Object* object) {
+    const auto method = buttonMethod(*object);
+    return method == "No_btn" || method == "Close_popup";
+  };
+  if (const auto cross = findGrip(world_, closes)) tap(*cross);
 }
 
 void Player::playCake(int cake) {

@@ -9,6 +9,8 @@ namespace pindlebox {
 std::optional<std::string> buttonMethod(const Object& object);
 // A point on the stage at which a press reaches the object and is of use to it.
 std::optional<Vec2> gripOn(const Object& object);
+// Where the first reachable object that suits can be pressed.
+std::optional<Vec2> findGrip(const World& world, const std::function<bool(const Object*)>& suits);
 
 // Plays by pointer alone, and throws std::runtime_error where it cannot go on.
 class Player {
@@ -24,6 +26,8 @@ class Player {
   void finish(const Walkthrough& walkthrough);
   // The same from any state of the scene: goes round the gestures, making those that can be made.
   void rescue(const Walkthrough& walkthrough);
+  // Taps the cross of a pop-up, if one is open.
+  void closePopUp();
   // From the level selection through all scenes of cake 1, 2 or 3, and back.
   void playCake(int cake);
   // Waits out a loading screen.

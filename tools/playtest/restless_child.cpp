@@ -17,15 +17,6 @@ bool opensExit(const Object* object) {
   return method == "Exit_Button" || method == "Exit_btn";
 }
 
-// Where the first reachable object that suits can be pressed.
-std::optional<Vec2> findGrip(const World& world, const std::function<bool(const Object*)>& suits) {
-  for (const BoxCollider* collider : world.colliders()) {
-    if (!suits(&collider->owner())) continue;
-    if (const auto grip = gripOn(collider->owner())) return grip;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 RestlessChild::RestlessChild(HeadlessGame& game, const Walkthrough& walkthrough, std::uint64_t seed)
@@ -111,8 +102,7 @@ void RestlessChild::peekAtExit() {
 
 void RestlessChild::closeExit() {
   game_.wait(1.2f);
-  const auto isNo = [](const Object* object) { return buttonMethod(*object) == "No_btn"; };
-  if (const auto no = findGrip(game_.world, isNo)) player_.tap(*no);
+  player_.closePopUp();
   game_.wait(1.2f);
 }
 
