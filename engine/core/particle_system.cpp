@@ -52,6 +52,9 @@ void ParticleSystem::expose(Bindings& bindings) {
 
 void ParticleSystem::check() {
   if (sprites.empty()) throw SceneError("particles need at least one sprite");
+  if (life.from <= 0 || life.to <= 0) throw SceneError("particles need a life above 0");
+  constexpr int kMost = 10000;
+  if (burst > kMost || rate > kMost) throw SceneError("too many particles");
 }
 
 void ParticleSystem::start() {

@@ -88,8 +88,15 @@ Object& SceneBuilder::childOf(Object& parent, const std::string& key) {
 }
 
 void SceneBuilder::readChildren(Object& parent, const YamlValue& children) {
-  for (const Entry& child : children.entries())
+  // An alias can make a description its own child.
+  constexpr int kDeepest = 64;
+  int depth = 0;
+  for (const Object* above = &parent; above; above = above->parent()) ++depth;
+  if (depth > kDeepest) children.fail("objects are nested too deeply");
+
+  for (const Entry& child : children.entries()) {
     readObject(childOf(parent, child.name), child.value);
+  }
 }
 
 void SceneBuilder::readObject(Object& object, const YamlValue& description) {

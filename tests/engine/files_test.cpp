@@ -31,6 +31,10 @@ TEST_F(SceneFiles, AFaultIsOneMessageWithFileLineAndCauseAndTheOldSceneStays) {
       {"  b: {tween: {ease: wobbly}}", "expected one of"},
       {"  b: {SceneButton: {targetObject: c}}", "no object is named \"c\""},
       {"  b: {SceneButton: {targetObject: a, ActionDown: boil}}", "no method \"boil\""},
+      {"  b: &b {children: {c: *b}}", "nested too deeply"},
+      {"  b: {particles: {sprites: fx/crumb, rate: 1e30}}", "too many particles"},
+      {"  b: {Waterline: a}", "a glass as parent"},
+      {"  b: {sprite: ui/hand, Cue: {unless: a}}", "\"a\" has no SpriteRenderer"},
       {"folders: {x/: nowhere}", "no sprites in"},
   };
   for (const auto& [line, cause] : kFaults) {
