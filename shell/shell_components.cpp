@@ -6,8 +6,10 @@
 #include "shell/components/ground_shadow.h"
 #include "shell/components/patted_lump.h"
 #include "shell/components/played_with.h"
+#include "shell/components/shown_with.h"
 #include "shell/components/waterline.h"
 #include "shell/finish/bite_counter.h"
+#include "shell/finish/next_bite.h"
 #include "shell/menus/level_selection.h"
 #include "shell/menus/loading_screen.h"
 #include "shell/menus/main_menu.h"
@@ -24,6 +26,7 @@ void addShellComponents(ComponentTypes& types) {
   types.add<Cue>("Cue");
   types.add<EatScript1>("EatScript1");
   types.add<GroundShadow>("GroundShadow");
+  types.add<NextBite>("NextBite");
   types.add<PattedLump>("PattedLump");
   types.add<PlayedWith>("PlayedWith");
   types.add<pop_up_script>("pop_up_script");

@@ -13,7 +13,9 @@ class L1_scene14 : public DecorationScript {
                           .eatingScene = "TRB_L1_scene15",
                           .burst = "particles",
                           .pickSound = "Button_sound",
-                          .lastPanelHidesBack = true}) {}
+                          .lastPanelHidesBack = true,
+                          .firstLine = "hjdfkds",
+                          .doneLine = "andbfk"}) {}
 };
 
 }  // namespace

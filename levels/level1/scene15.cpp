@@ -9,7 +9,10 @@ namespace {
 class L1_scene15 : public EatingScript {
  public:
   L1_scene15()
-      : EatingScript({.parts = kKitParts, .nextAt = {2.54f, 2.99f}, .eatAgainAt = {2.6f, 4.2f}}) {}
+      : EatingScript({.parts = kKitParts,
+                      .nextAt = {2.54f, 2.99f},
+                      .eatAgainAt = {2.6f, 4.2f},
+                      .finaleLine = "nbckkds"}) {}
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ bool isShownOrHeard(const ObjectRef& sign) {
   return sound && !sign->find<SpriteRenderer>() ? sound->isPlaying() : isShown(sign);
 }
 
+// It can be seen, it is on the stage, and something on it would answer that gesture.
 bool isWaiting(const Object& item, Cue::Gesture gesture) {
   const auto* look = item.find<SpriteRenderer>();
   if (look && look->sprite && !look->enabled()) return false;
@@ -44,14 +45,23 @@ void Cue::expose(Bindings& bindings) {
   bindings.field("patience", patience);
 }
 
+void Cue::check() {
+  owner().get<SpriteRenderer>();
+  for (const ObjectRef& hint : unless) hint->get<SpriteRenderer>();
+  if (within) within->get<SpriteRenderer>();
+  for (const ObjectRef& sign : {after, until}) {
+    if (sign && !sign->find<AudioSource>()) sign->get<SpriteRenderer>();
+  }
+}
+
 Object* Cue::waitingItem() const {
   if (!begun_ || over_ || world().pointer().held()) return nullptr;
   if (std::ranges::any_of(unless, isShown)) return nullptr;
   for (const ObjectRef& item : items) {
-    if (item && within && !within->get<SpriteRenderer>().bounds().contains(item->position()))
-      continue;
-    if (item && isWaiting(*item, gesture))
-      return world().tweens().destinationOf(*item) ? nullptr : &*item;
+    if (!item || !isWaiting(*item, gesture)) continue;
+    if (within && !within->get<SpriteRenderer>().bounds().contains(item->position())) continue;
+    const bool onItsWay = world().tweens().destinationOf(*item).has_value();
+    return onItsWay ? nullptr : item.get();
   }
   return nullptr;
 }
@@ -64,21 +74,6 @@ void Cue::update() {
   stepsWaited_ = item ? stepsWaited_ + 1 : 0;
   if (stepsWaited_ == due) owner().setPosition({Vec2(item->position()) + offset, 0});
   setShown(owner(), stepsWaited_ >= due);
-}
-
-void ShownWith::expose(Bindings& bindings) {
-  bindings.field("leader", leader);
-  bindings.field("opposite", opposite);
-}
-
-void ShownWith::check() {
-  owner().get<SpriteRenderer>();
-  leader->get<SpriteRenderer>();
-}
-
-// After the routines, so that both change in the same frame.
-void ShownWith::animate() {
-  setShown(owner(), (leader && leader->get<SpriteRenderer>().running()) != opposite);
 }
 
 }  // namespace pindlebox

@@ -21,6 +21,7 @@ class GroundShadow : public Script {
     const auto* handler = thing.find<Draggable>();
     const auto* look = thing.find<SpriteRenderer>();
     const bool upright = std::abs(thing.localRotation.z) < 0.01f;
+    // A drop takes the handler away, so a shadow that stays away keeps its last answer.
     if (handler || !staysAway) carried_ = handler && handler->held();
     setShown(owner(), upright && !carried_ && (!look || look->enabled()));
   }

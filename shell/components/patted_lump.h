@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/particle_system.h"
 #include "shell/script.h"
 
 namespace pindlebox {
@@ -22,6 +23,7 @@ class PattedLump : public Script {
   void check() override {
     owner().get<SpriteRenderer>();
     solid->get<SpriteRenderer>();
+    puff->get<ParticleSystem>();
   }
 
  private:
@@ -42,7 +44,7 @@ class PattedLump : public Script {
   static constexpr float kSolidDownTo = 0.2f;
 
   Vec2 whole_{1};
-  float left_ = 1;
+  float left_ = 1;  // its alpha after the last pat
 };
 
 }  // namespace pindlebox

@@ -20,6 +20,11 @@ class Waterline : public Script {
     bindings.field("stream", stream);
     bindings.field("drain", drain);
   }
+  void check() override {
+    if (!owner().parent() || !lip)
+      throw SceneError("a waterline needs a lip, and a glass as parent");
+    if (stream) stream->get<ParticleSystem>();
+  }
 
  private:
   void start() override { height_ = owner().position().y - glass().y; }
@@ -32,7 +37,7 @@ class Waterline : public Script {
 
   Vec3 glass() const { return owner().parent()->position(); }
 
-  float height_ = 0;
+  float height_ = 0;  // of the surface above the glass's pivot, while that stands upright
 };
 
 }  // namespace pindlebox

@@ -105,8 +105,9 @@ void DecorationScript::gather(Slot& slot) {
 
 void DecorationScript::Next() {
   if (count == slots_.size()) return;
-  debug(static_cast<int>(++count));
-  if (count == slots_.size()) return back->setActive(false);
+  if (count == 0 && !decoration_.firstLine.empty()) debug(decoration_.firstLine);
+  if (++count == slots_.size()) return back->setActive(false);
+  debug(static_cast<int>(count));
   slots_[count - 1].panel->setActive(false);
   slots_[count].panel->setActive(true);
   if (decoration_.lastPanelHidesBack && count + 1 == slots_.size()) back->setActive(false);
@@ -120,6 +121,7 @@ void DecorationScript::Back() {
 
 void DecorationScript::update() {
   if (!main_helper.fires(count == slots_.size())) return;
+  if (!decoration_.doneLine.empty()) debug(decoration_.doneLine);
   // A pick that is still in the air joins the cake when it lands.
   for (Slot& slot : slots_) {
     if (slot.inFlight == 0) gather(slot);

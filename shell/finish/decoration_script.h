@@ -14,6 +14,9 @@ class DecorationScript : public StepScript {
     Name burst;      // the particles that greet a pick
     Name pickSound;  // if any
     bool lastPanelHidesBack = false;
+    // For the debug log, if any: on leaving the first panel, and the last.
+    Name firstLine;
+    Name doneLine;
   };
 
   explicit DecorationScript(Decoration decoration);

@@ -10,6 +10,9 @@ void EatingScript::bind(Bindings& bindings) {
   bindings.method("Exit_btn", [this] { Exit_btn(); });
   bindings.method("No_btn", [this] { No_btn(); });
   bindings.method("Yes_btn", [this] { Yes_btn(); });
+  for (const KitPart& part : eating_.parts) {
+    bindings.method(part.picker, [this, &part] { dress(part); });
+  }
 }
 
 Routine EatingScript::opening() {
@@ -34,7 +37,9 @@ void EatingScript::dress(const KitPart& part) {
 void EatingScript::update() {
   constexpr int kBites = 10;
   if (!main_helper.fires(game().count == kBites)) return;
+  if (!eating_.finaleLine.empty()) debug(eating_.finaleLine);
   confetti();
+  show("last-bite");
   moveTo("Next_button", eating_.nextAt, 0.5f);
   moveTo("EatAgain", eating_.eatAgainAt, 0.5f);
 }

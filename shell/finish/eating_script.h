@@ -13,6 +13,7 @@ class EatingScript : public StepScript {
     // Where the two buttons come to rest after the tenth bite.
     Vec2 nextAt;
     Vec2 eatAgainAt;
+    Name finaleLine;  // for the debug log, if any
   };
 
   explicit EatingScript(Eating eating) : StepScript({}), eating_(eating) {}

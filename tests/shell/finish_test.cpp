@@ -87,6 +87,29 @@ TEST_F(Finishing, BitesCutTheCakeAndEatAgainMakesItWhole) {
   EXPECT_FALSE(world.findObject("FinalKit"));
 }
 
+TEST_F(Finishing, TheHandLeadsToUneatenCakeAndTheTenthBiteLeavesNoScrap) {
+  game.load("TRB_L1_scene15");
+  const Vec2 scrap(-1.6f, 2.4f);
+  const Colour wall = game.pixelAt(scrap);
+  playUpTo("TRB_L1_scene15", 0);
+  std::vector<Vec2> bites;
+  while (bites.size() < 10) {
+    game.wait(1);
+    ASSERT_TRUE(shown("hand"));
+    EXPECT_THAT(bites, testing::Each(testing::Not(Near(at("hand"), 0.8f))));
+    player.tap(bites.emplace_back(at("hand")));
+  }
+  player.settle();
+  player.tap("EatAgain");
+  player.settle();
+  EXPECT_NE(game.pixelAt(scrap), wall);
+  for (int bite = 0; bite < 10; ++bite) player.tap(Vec2(1, -1));
+  game.wait(8);
+  EXPECT_EQ(game.pixelAt(scrap), wall);
+  EXPECT_FALSE(shown("hand"));
+  EXPECT_TRUE(shown("next-hand"));
+}
+
 TEST_F(Finishing, TheExitPopUpLeavesNoCakeBehind) {
   for (const char* scene : {"TRB_L1_scene15", "TRB_L2_scene24", "TRB_L3_scene9"}) {
     playUpTo(scene, 2);
