@@ -22,9 +22,12 @@ void MainLoop::run() {
   auto due = Time::now();
   while (!closed_) {
     SDL_Event event;
-    if (hidden_ && SDL_WaitEvent(&event)) handle(event);
     while (SDL_PollEvent(&event)) handle(event);
-    if (hidden_) continue;
+    if (hidden_) {
+      // Not SDL_WaitEvent, which on some systems wakes a thousand times a second.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      continue;
+    }
 
     const auto now = Time::now();
     if (now - due > kMostStepsAFrame * kStep) due = now - (kMostStepsAFrame - 1) * kStep;

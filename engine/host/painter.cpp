@@ -160,15 +160,22 @@ void Painter::flush() {
 void Painter::drawMasked(std::span<const Quad> quads) {
   Rect bounds = quads.front().bounds();
   for (const Quad& quad : quads) {
+    if (quad.masking == Masking::Coat) continue;
     for (const Vec2 corner : quad.corners) bounds = bounds.including(corner);
   }
+  const bool inside = layerOf(quads.front()) == Masking::Inside;
+  const auto reaches = [&](const Quad& mask) { return mask.bounds().overlaps(bounds); };
+  if (std::ranges::none_of(list_.masks, reaches)) {
+    if (inside) return;
+    if (!std::ranges::count(quads, Masking::Coat, &Quad::masking)) return draw(quads, kOver);
+  }
+
   const glm::ivec2 from(glm::floor(fit_.toPixels({bounds.left, bounds.top})));
   const glm::ivec2 to(glm::ceil(fit_.toPixels({bounds.right, bounds.bottom})));
   const SDL_Rect covered{from.x, from.y, to.x - from.x, to.y - from.y};
   SDL_Rect area;
   if (!SDL_IntersectRect(&covered, &fit_.area, &area)) return;
 
-  const bool inside = layerOf(quads.front()) == Masking::Inside;
   if (inside) {
     beginLayer(masks_, area);
     draw(list_.masks, kOver);

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
-constexpr float kBakedPixelsPerUnit = 200;
-constexpr int kSizes = 3;
+constexpr std::size_t kSizes = 3;
 constexpr int kFontPixels = 64;
 // A smaller size serves as long as it is stretched by no more than this.
 constexpr float kStretch = 1.06f;
@@ -65,8 +65,8 @@ Textures::~Textures() {
 }
 
 void Textures::setPixelsPerUnit(float pixels) {
-  const int skipped = std::min(1, halvingsFor(kBakedPixelsPerUnit, pixels));
-  if (std::exchange(sizesSkipped_, skipped) != skipped) clear();
+  const bool large = pixels > BakedAssets::kNormalDensity * kStretch;
+  if (std::exchange(large_, large) != large) clear();
 }
 
 void Textures::clear() {
@@ -76,14 +76,13 @@ void Textures::clear() {
 
 Textures::Decoded Textures::decode(const Sprite& sprite) const {
   Decoded decoded;
-  Surface size = premultiplied(Surface(IMG_Load(assets_.fileOf(sprite).c_str())));
+  Surface size = premultiplied(Surface(IMG_Load(assets_.fileOf(sprite, large_).c_str())));
   if (!size) decoded.failure = IMG_GetError();
   // Scenery is never drawn small, and its smaller sizes would be the dearest.
-  const int sizes = sprite.box.size().x > kStage.size().x ? sizesSkipped_ + 1 : kSizes;
-  for (int i = 0; size && i < sizes; ++i) {
-    Surface next = i + 1 < sizes ? halved(*size) : nullptr;
-    if (i >= sizesSkipped_) decoded.sizes.push_back(std::move(size));
-    size = std::move(next);
+  const std::size_t sizes = sprite.box.size().x > kStage.size().x ? 1 : kSizes;
+  while (size) {
+    decoded.sizes.push_back(std::move(size));
+    if (decoded.sizes.size() < sizes) size = halved(*decoded.sizes.back());
   }
   return decoded;
 }
@@ -113,25 +112,27 @@ void Textures::keepOnly(const std::set<const Sprite*>& sprites) {
     return sprite->box.size().x * sprite->box.size().y;
   });
 
-  std::vector<Decoded> decoded(missing.size());
+  // Only this thread may talk to the GPU; it takes each picture as soon as that is ready.
+  std::vector<std::promise<Decoded>> decoded(missing.size());
+  std::vector<std::future<Decoded>> ready;
+  for (auto& each : decoded) ready.push_back(each.get_future());
   std::atomic<std::size_t> next = 0;
-  std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 6u));
   for (std::jthread& worker : workers) {
     worker = std::jthread([&] {
-      for (std::size_t i; (i = next++) < missing.size();) decoded[i] = decode(*missing[i]);
+      for (std::size_t i; (i = next++) < missing.size();) decoded[i].set_value(decode(*missing[i]));
     });
   }
-  workers.clear();
-  for (std::size_t i = 0; i < missing.size(); ++i)
-    upload(*missing[i], std::exchange(decoded[i], {}));
+  for (std::size_t i = 0; i < missing.size(); ++i) upload(*missing[i], ready[i].get());
 }
 
 SDL_Texture* Textures::of(const Sprite& sprite, float pixelsWide) {
   if (!sprites_.contains(&sprite)) upload(sprite, decode(sprite));
   const auto& sizes = sprites_[&sprite];
   if (sizes.empty()) return nullptr;
-  const int wanted = halvingsFor(sprite.box.size().x * kBakedPixelsPerUnit, pixelsWide);
-  const auto index = static_cast<std::size_t>(std::max(0, wanted - sizesSkipped_));
+  const float density = large_ ? BakedAssets::kLargeDensity : BakedAssets::kNormalDensity;
+  const auto index =
+      static_cast<std::size_t>(halvingsFor(sprite.box.size().x * density, pixelsWide));
   return sizes[std::min(index, sizes.size() - 1)].get();
 }
 

@@ -41,7 +41,7 @@ class Textures {
   SDL_Renderer& renderer_;
   const BakedAssets& assets_;
   Log& log_;
-  int sizesSkipped_ = 0;
+  bool large_ = false;
   std::map<const Sprite*, std::vector<Texture>> sprites_;  // largest first
   std::map<std::string, Texture, std::less<>> lines_;
   Owned<TTF_Font, TTF_CloseFont> font_;

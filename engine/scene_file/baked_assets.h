@@ -10,7 +10,13 @@ namespace engine {
 struct BakedAssets : Assets {
   explicit BakedAssets(std::filesystem::path where);
 
-  std::filesystem::path fileOf(const Sprite& s) const { return folder / "art" / (s.id + ".png"); }
+  // Pixels to a stage unit in the two sizes in which every drawing is baked.
+  static constexpr float kNormalDensity = 120;
+  static constexpr float kLargeDensity = 200;
+
+  std::filesystem::path fileOf(const Sprite& s, bool large) const {
+    return folder / "art" / (s.id + (large ? "@large.png" : ".png"));
+  }
   std::filesystem::path fileOf(const Clip& c) const { return folder / "sounds" / (c.id + ".wav"); }
 
   std::filesystem::path folder;

@@ -11,7 +11,7 @@
 namespace pindlebox {
 namespace {
 
-// The plainest way to draw a frame: each quad straight to SDL, with no sorting and no masks.
+// The plainest way to draw a frame: each quad, the masks' too, straight to the screen.
 std::function<void()> straightToSdl(Screen& screen) {
   struct Prepared {
     SDL_Texture* texture;
@@ -19,6 +19,7 @@ std::function<void()> straightToSdl(Screen& screen) {
   };
   DrawList list;
   list.collect(screen.game.world.root());
+  std::ranges::copy(list.masks, std::back_inserter(list.quads));
   const StageFit fit(kWidth, kHeight);
   std::vector<Prepared> quads;
   for (const Quad& quad : list.quads) {
@@ -36,6 +37,7 @@ std::function<void()> straightToSdl(Screen& screen) {
     SDL_Renderer* renderer = &screen.window.renderer();
     SDL_RenderClear(renderer);
     for (const Prepared& quad : quads) {
+      SDL_SetTextureBlendMode(quad.texture, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer, quad.texture, quad.vertices.data(), 4, kTriangles.data(), 6);
     }
     finishDrawing(screen.window);
