@@ -43,6 +43,7 @@ void MainLoop::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT: handle(event.window); break;
+    case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: painter_.reset(); break;
     case SDL_MOUSEMOTION: pointer.move(fromMouse(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:

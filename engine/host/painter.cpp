@@ -176,6 +176,20 @@ void Painter::drawMasked(std::span<const Quad> quads) {
   SDL_Rect area;
   if (!SDL_IntersectRect(&covered, &fit_.area, &area)) return;
 
+  // A bitten cake stands still for seconds on end, and its layer with it.
+  const auto same = [](const Quad& a, const Quad& b) {
+    return a.sprite && a.sprite == b.sprite && a.corners == b.corners && a.colour == b.colour &&
+           a.fill == b.fill && a.masking == b.masking;
+  };
+  if (!layer_ || !std::ranges::equal(quads, onLayer_, same) ||
+      !std::ranges::equal(list_.masks, cutFromLayer_, same)) {
+    paintLayer(quads, area);
+  }
+  copyLayer(*layer_, area, kOver);
+}
+
+void Painter::paintLayer(std::span<const Quad> quads, const SDL_Rect& area) {
+  const bool inside = layerOf(quads.front()) == Masking::Inside;
   if (inside) {
     beginLayer(masks_, area);
     draw(list_.masks, kOver);
@@ -183,10 +197,11 @@ void Painter::drawMasked(std::span<const Quad> quads) {
   beginLayer(layer_, area);
   draw(quads, kOver);
   inside ? copyLayer(*masks_, area, kKeep) : draw(list_.masks, kErase);
-
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_RenderSetClipRect(&renderer_, &fit_.area);
-  copyLayer(*layer_, area, kOver);
+
+  onLayer_.assign(quads.begin(), quads.end());
+  cutFromLayer_ = list_.masks;
 }
 
 void Painter::beginLayer(Texture& layer, const SDL_Rect& area) {

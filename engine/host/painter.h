@@ -40,6 +40,7 @@ class Painter {
   void append(Quad quad, SDL_BlendMode blend);
   void flush();
   void drawMasked(std::span<const Quad> quads);
+  void paintLayer(std::span<const Quad> quads, const SDL_Rect& area);
   void beginLayer(Texture& layer, const SDL_Rect& area);
   void copyLayer(SDL_Texture& layer, const SDL_Rect& area, SDL_BlendMode blend);
 
@@ -51,6 +52,9 @@ class Painter {
   int sceneLoaded_ = -1;
   Texture layer_;
   Texture masks_;
+  // What the layer was last painted from.
+  std::vector<Quad> onLayer_;
+  std::vector<Quad> cutFromLayer_;
   // Consecutive quads of one texture go to SDL together.
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTexture_ = nullptr;

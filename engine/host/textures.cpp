@@ -1,6 +1,7 @@
 #include "engine/host/textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -55,6 +56,11 @@ Textures::Textures(SDL_Renderer& renderer, const BakedAssets& assets, Log& log)
   // SDL looks at the processor on first need, without a lock. Left to the decoding threads, that
   // now and then ends in "no SSE2", after which no mono sound can be loaded.
   SDL_HasSSE2();
+#ifdef __GLIBC__
+  // Pictures go back to the system when they are freed. By default glibc learns to keep blocks of
+  // their size, once for each decoding thread, which nearly doubles the game's memory.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
 }

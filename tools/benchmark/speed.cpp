@@ -44,21 +44,28 @@ std::function<void()> straightToSdl(Screen& screen) {
   };
 }
 
-void compareFrame(Screen& screen, std::string_view what) {
-  constexpr int kRounds = 101;
-  screen.draw();
-  const auto plain = straightToSdl(screen);
-  std::vector<double> own, sdl;
-  for (int round = 0; round < kRounds; ++round) {
-    own.push_back(secondsOf([&] { screen.draw(); }));
-    sdl.push_back(secondsOf(plain));
+// Times the second of play that begins at one step, frame by frame.
+struct FrameTimer {
+  void afterStep(Screen& screen) {
+    const long step = screen.game.world.clock().real;
+    if (step < from - 1 || step >= from + kStepsPerSecond) return;
+    const double took = secondsOf([&] { screen.draw(); });
+    if (step < from) return;  // that one loaded the textures
+    own += took;
+    plain += secondsOf(straightToSdl(screen));
+    if (step == from) scene = screen.game.world.sceneName();
   }
-  std::ranges::sort(own);
-  std::ranges::sort(sdl);
-  const double ownMedian = own[kRounds / 2], sdlMedian = sdl[kRounds / 2];
-  fmt::print("frame with {} ({}): {:.1f} ms, {:.2f} times plain SDL (target: at most 1.25)\n", what,
-             screen.game.world.sceneName(), ownMedian * 1000, ownMedian / sdlMedian);
-}
+
+  void print(std::string_view what) const {
+    fmt::print("frames with {} ({}): {:.1f} ms, {:.2f} times plain SDL (target: at most 1.25)\n",
+               what, scene, own * 1000 / kStepsPerSecond, own / plain);
+  }
+
+  long from;
+  std::string scene;
+  double own = 0;
+  double plain = 0;
+};
 
 double threadSeconds() {
   timespec time{};
@@ -102,13 +109,14 @@ void measureFrames() {
 
   HeadlessGame game;
   Screen screen(game);
+  FrameTimer quads{mostQuads.second}, pixels{mostArea.second};
   game.afterStep = [&] {
-    const long step = game.world.clock().real;
-    if (step == mostQuads.second)
-      compareFrame(screen, fmt::format("the most quads, {}", mostQuads.first));
-    if (step == mostArea.second) compareFrame(screen, "the most pixels");
+    quads.afterStep(screen);
+    pixels.afterStep(screen);
   };
   playAllCakes(game);
+  quads.print(fmt::format("the most quads, {}", mostQuads.first));
+  pixels.print("the most pixels");
 }
 
 void measureSceneChanges() {
