@@ -6,6 +6,7 @@
 #include "engine/host/console_log.h"
 #include "engine/host/curl_http.h"
 #include "engine/host/folders.h"
+#include "engine/host/heap.h"
 #include "engine/host/main_loop.h"
 #include "engine/scene_file/settings_file.h"
 #include "shell/scene_names.h"
@@ -23,6 +24,7 @@ struct Options {
 };
 
 void play(const Options& options) {
+  tuneHeapForPictures();
   Content content;
   if (!options.settings.empty()) overrideSettings(content.settings, options.settings);
   if (!content.scenes.has(options.scene)) {

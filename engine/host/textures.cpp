@@ -1,7 +1,6 @@
 #include "engine/host/textures.h"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -44,17 +43,6 @@ Surface halved(const SDL_Surface& from) {
   return half;
 }
 
-// Left to itself glibc keeps every decoding thread's largest blocks, which nearly doubles the
-// game's memory. So: one heap, which reuses small pictures' memory and gives back large ones'.
-void tuneHeapForPictures() {
-#ifdef __GLIBC__
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
-  mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
-#endif
-}
-
 int halvingsFor(float sourcePixels, float screenPixels) {
   const float ratio = sourcePixels * kStretch / std::max(screenPixels, 1.0f);
   return std::max(0, static_cast<int>(std::floor(std::log2(ratio))));
@@ -67,7 +55,6 @@ Textures::Textures(SDL_Renderer& renderer, const BakedAssets& assets, Log& log)
   // SDL looks at the processor on first need, without a lock. Left to the decoding threads, that
   // now and then ends in "no SSE2", after which no mono sound can be loaded.
   SDL_HasSSE2();
-  tuneHeapForPictures();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
 }

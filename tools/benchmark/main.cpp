@@ -1,9 +1,11 @@
 #include <iostream>
 
+#include "engine/host/heap.h"
 #include "tools/benchmark/measures.h"
 
 int main() try {
   using namespace pindlebox;
+  tuneHeapForPictures();
   measureFirstFrame();
   measureMemory();
   measureLogic();
