@@ -1,4 +1,5 @@
 // Dressing the vanity case.
+#include "levels/level3/colour_choice.h"
 #include "levels/level3/kit_parts.h"
 #include "levels/level3/level3.h"
 #include "shell/finish/decoration_script.h"
@@ -30,9 +31,8 @@ class ChosenColour : public Component {
   }
 
   void awake() override {
-    const int chosen = world().stored().get(key_);
-    if (chosen == 1 || chosen == 2)
-      owner().get<SpriteRenderer>().sprite = chosen == 1 ? blue_ : green_;
+    const Sprite*& sprite = owner().get<SpriteRenderer>().sprite;
+    sprite = chosen(ByColour<const Sprite*>{blue_, green_, sprite}, world(), key_);
   }
 
   std::string key_;
