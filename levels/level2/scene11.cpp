@@ -98,11 +98,12 @@ class L2_scene11 : public StepScript {
 
 class L2_scene11_Drag : public DragHandler<L2_scene11> {
   void pressed() override {
-    setOrder(owner(), 8);
     if (is("supry-2")) {
       hide("hand");
+      setOrder(owner(), 8);
       setOrder(owner().child(0), 9);
     } else {
+      setOrder(owner(), 8);
       setOrder(owner().child(0), 10);
       setOrder(owner().child(1), 9);
       owner().get<BoxCollider>().size = {4.135209f, 1.915346f};

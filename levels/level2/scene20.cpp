@@ -122,10 +122,13 @@ class L2_scene20 : public StepScript {
   TapCounter count{5};
 };
 
+// Serves the cap alone; anything else that carried it would only be carried about.
 class L2_scene20_Drag : public DragHandler<L2_scene20> {
-  void pressed() override { hide("hand2"); }
+  void pressed() override {
+    if (is("pece-1")) hide("hand2");
+  }
   void dragged() override {
-    if (inside("nail-paint")) drop().Nailpaint_cover();
+    if (is("pece-1") && inside("nail-paint")) drop().Nailpaint_cover();
   }
 };
 

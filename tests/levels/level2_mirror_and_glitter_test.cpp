@@ -3,8 +3,18 @@
 namespace pindlebox {
 namespace {
 
-using MirrorSyrup = GameTest;
 using SharingGlitter = GameTest;
+
+class MirrorSyrup : public GameTest {
+ protected:
+  // Over the kettle's rim and down at x, so that the way there crosses no window.
+  void pourFrom(const std::string& container, float x) {
+    player.make({.kind = Gesture::Kind::Drag,
+                 .items = {container},
+                 .way = {{.point = {2.6f, 3.2f}}, {.point = {x, 3.2f}}, {.point = {x, 2.2f}}}});
+    player.settle();
+  }
+};
 
 TEST_F(MirrorSyrup, TheHobCannotBeLitBeforeTheCandiesAreIn) {
   playUpTo("TRB_L2_scene10", 2);
@@ -12,6 +22,23 @@ TEST_F(MirrorSyrup, TheHobCannotBeLitBeforeTheCandiesAreIn) {
   player.tap(at("button-2"));
   game.wait(2);
   EXPECT_FALSE(shown("fire"));
+}
+
+// The sugar and the water are taken however far left of the kettle they come down; the candies
+// only over it.
+TEST_F(MirrorSyrup, OnlyTheCandiesMustComeDownOverTheKettle) {
+  playUpTo("TRB_L2_scene10", 0);
+  pourFrom("bowl-front", -2.5f);
+  EXPECT_EQ(timesOf("sound", "bowl_sound1"), 1);
+  pourFrom("sus-pen-front", -2.5f);
+  EXPECT_EQ(timesOf("sound", "kittle_sound"), 1);
+
+  const Vec2 rest = at("bowl-front (1)");
+  pourFrom("bowl-front (1)", -1.1f);
+  EXPECT_THAT(at("bowl-front (1)"), Near(rest));
+  EXPECT_EQ(timesOf("sound", "bowl_sound"), 0);
+  pourFrom("bowl-front (1)", -0.9f);
+  EXPECT_EQ(timesOf("sound", "bowl_sound"), 1);
 }
 
 TEST_F(SharingGlitter, AFullJarTakesNoMore) {

@@ -16,6 +16,23 @@ class Trinkets : public GameTest {
   }
 };
 
+// The fruit can be matched only once the picture that shows how has gone.
+TEST_F(Trinkets, TheFruitWaitsWhileThePictureShowsTheWay) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene15", 0);
+  game.wait(1.5f);
+  EXPECT_GT(object("pop-up").localScale.x, 1);
+  const Vec2 rest = at("graps");
+  game.press(rest);
+  player.glide(at("graps-shadow"), 30);
+  game.release();
+  EXPECT_THAT(at("graps"), Near(rest));
+  EXPECT_TRUE(shown("graps"));
+
+  player.make(walkthrough.gestures.front());
+  EXPECT_FALSE(shown("graps"));
+  EXPECT_THAT(Vec2(object("pop-up").localScale), Near({0, 0}));
+}
+
 TEST_F(Trinkets, TheHandMovesOnToTheFruitThatIsLeft) {
   playUpTo("TRB_L2_scene16", 2);
   player.settle();
