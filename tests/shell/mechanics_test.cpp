@@ -68,6 +68,9 @@ include: common/cooking
 objects:
   script: {Cook: {obj: spoon}}
   knob: {at: [2, 3], SceneButton: {ActionDown: down, ActionUp: up, itemNumber: 7}}
+  bell:
+    at: [2.5, -1.5]
+    SceneButton: {ActionDown: down, ActionUp: other, buttonPressedSound: button, targetScale: 1}
   jug: {CookDrag: }
   spoon: {at: [0, -3], CookDrag: }
   brush: {at: [-2, 0], CookDrag: }
@@ -104,6 +107,24 @@ TEST_F(Mechanics, AButtonSwellsSendsBothMessagesAndRests) {
   game.wait(1);
   player.tap(Vec2(2, 3));
   EXPECT_THAT(takeDone(), ElementsAre("other", "up 7"));
+}
+
+TEST_F(Mechanics, AButtonThatDoesNotSwellSendsAtOnceAndOneWithNothingToSendStillSounds) {
+  game.press({2.5f, -1.5f});
+  EXPECT_THAT(takeDone(), ElementsAre("down"));
+  game.release();
+  EXPECT_THAT(takeDone(), ElementsAre("other"));
+
+  game.wait(0.3f);
+  cook().reroute("bell", "");
+  player.tap(Vec2(2.5f, -1.5f));
+  EXPECT_THAT(takeDone(), ElementsAre("other"));
+
+  game.wait(0.3f);
+  object("bell").get<SceneButton>().targetObject = {};
+  player.tap(Vec2(2.5f, -1.5f));
+  EXPECT_THAT(takeDone(), IsEmpty());
+  EXPECT_EQ(timesOf("sound", "button"), 3);
 }
 
 TEST_F(Mechanics, SlidingOffAButtonTakesBackTheRelease) {

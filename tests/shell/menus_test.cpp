@@ -44,27 +44,86 @@ TEST_F(Menus, LeadToTheCakesAndBackWithOneMusicThatTheSwitchStops) {
   EXPECT_THAT(game.recorder.looping, ElementsAre(testing::Pair(testing::_, "music")));
 }
 
-TEST_F(Menus, TheLoadingScreenKnowsEveryTagAndStandsOnAnyOther) {
-  std::map<std::string, std::string> routes{{"selection", "TRB_Level_selection"},
-                                            {"Pindlebox_cake1", "TRB_L1_scene1"},
-                                            {"Pindlebox_cake2", "TRB_L2_scene1"},
-                                            {"Pindlebox_cake3", "TRB_L3_scene1"},
-                                            {"L1_scene2", "TRB_Loading"}};
-  const std::map<int, std::vector<int>> kTagged{
-      {1, {3, 7, 9, 11, 13}}, {2, {3, 5, 7, 9, 11, 14, 16, 19, 21}}, {3, {3, 5, 7}}};
-  for (const auto& [level, numbers] : kTagged) {
-    for (const int number : numbers) {
-      const std::string tag = 'L' + std::to_string(level) + "_scene" + std::to_string(number);
-      routes[tag] = "TRB_" + tag;
+TEST_F(Menus, TheLastCakeChosenIsTheOneThatLoads) {
+  game.load("TRB_Level_selection");
+  player.settle();
+  player.tap(at("kit-1"));
+  player.tap(at("kit-3"));
+  game.wait(3);
+  EXPECT_EQ(world.sceneName(), "TRB_L3_scene1");
+  EXPECT_EQ(timesOf("scene", "TRB_Loading"), 1);
+}
+
+// With adverts on, so that the ad layer's log tells which advert was asked for.
+class MenusWithAdverts : public GameTest {
+ protected:
+  MenusWithAdverts() : GameTest({.settings = {{"ads", {{"stopShowingAds", false}}}}}) {}
+
+  // The scene indexes of the adverts asked for since the last call.
+  std::set<int> advertsAsked() {
+    std::set<int> indexes;
+    for (const std::string& line : std::exchange(game.recorder.lines, {})) {
+      const auto at = line.find("at scene index ");
+      if (at != std::string::npos) indexes.insert(std::stoi(line.substr(at + 15)));
     }
+    return indexes;
   }
-  for (const auto& [tag, scene] : routes) {
+};
+
+TEST_F(MenusWithAdverts, EveryTagAsksForItsAdvertAndLoadsItsSceneAndAnyOtherStands) {
+  struct Route {
+    const char* tag;
+    std::set<int> advert;
+    const char* scene;
+  };
+  const Route kRoutes[]{
+      {"Pindlebox_cake1", {0}, "TRB_L1_scene1"}, {"Pindlebox_cake2", {0}, "TRB_L2_scene1"},
+      {"Pindlebox_cake3", {0}, "TRB_L3_scene1"}, {"selection", {0}, "TRB_Level_selection"},
+      {"L1_scene9", {0}, "TRB_L1_scene9"},       {"L2_scene11", {1}, "TRB_L2_scene11"},
+      {"L2_scene9", {1}, "TRB_L2_scene9"},       {"L3_scene7", {1}, "TRB_L3_scene7"},
+      {"L1_scene7", {1}, "TRB_L1_scene7"},       {"L1_scene11", {1}, "TRB_L1_scene11"},
+      {"L1_scene3", {1}, "TRB_L1_scene3"},       {"L2_scene16", {1}, "TRB_L2_scene16"},
+      {"L2_scene14", {0}, "TRB_L2_scene14"},     {"L2_scene19", {1}, "TRB_L2_scene19"},
+      {"L2_scene21", {0}, "TRB_L2_scene21"},     {"L3_scene5", {0}, "TRB_L3_scene5"},
+      {"L2_scene5", {0}, "TRB_L2_scene5"},       {"L2_scene3", {1}, "TRB_L2_scene3"},
+      {"L1_scene13", {0}, "TRB_L1_scene13"},     {"L2_scene7", {0}, "TRB_L2_scene7"},
+      {"L3_scene3", {1}, "TRB_L3_scene3"},       {"L1_scene2", {}, "TRB_Loading"},
+      {"trb_l1_scene3", {}, "TRB_Loading"},
+  };
+  for (const auto& [tag, advert, scene] : kRoutes) {
     GameManager::Instance(world).Scene_name = tag;
     game.load("TRB_Loading");
-    game.wait(3);
+    advertsAsked();
+    game.wait(8);
+    EXPECT_EQ(advertsAsked(), advert) << tag;
     EXPECT_EQ(world.sceneName(), scene);
   }
-  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("unknown scene tag \"L1_scene2\"")));
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("unknown scene tag \"L1_scene2\""),
+                                        HasSubstr("unknown scene tag \"trb_l1_scene3\"")));
+}
+
+// Four rows of five dots, each dot a wait of 0.07 s, which the steps make five of a sixtieth.
+TEST_F(MenusWithAdverts, TheLoadingScreenAsksForItsAdvertAfterItsBarAndLoadsAFifthOfASecondLater) {
+  GameManager::Instance(world).Scene_name = "L1_scene3";
+  game.load("TRB_Loading");
+  advertsAsked();
+  game.wait(20 * 5 * kStepSeconds + 0.2f - kStepSeconds);
+  EXPECT_THAT(advertsAsked(), IsEmpty());
+  game.step();
+  EXPECT_THAT(advertsAsked(), ElementsAre(1));
+  // No network has started yet, so no advert holds the game. A load happens in the next step.
+  game.wait(0.2f);
+  EXPECT_EQ(world.sceneName(), "TRB_Loading");
+  game.step();
+  EXPECT_EQ(world.sceneName(), "TRB_L1_scene3");
+}
+
+TEST_F(MenusWithAdverts, HomeAsksForTheSecondAdvertBeforeTheMenu) {
+  game.load("TRB_Level_selection");
+  player.tap("home");
+  EXPECT_THAT(advertsAsked(), ElementsAre(1));
+  game.wait(4);
+  EXPECT_EQ(world.sceneName(), "TRB_MainMenu");
 }
 
 TEST_F(Menus, LinksOpenAndTheNoAdsFlagShowsOnTheNextVisit) {
