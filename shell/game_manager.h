@@ -18,9 +18,6 @@ class GameManager {
   int Raycast = 0;
   int CountRay = 0;
   SpriteName candy_name;
-  // Declared with the candy colour; nothing reads or writes them.
-  SpriteName candy_name1;
-  SpriteName candy_name2;
   // The designs picked in a decoration scene.
   SpriteName Frontkit_name;
   SpriteName Lipstick_name;

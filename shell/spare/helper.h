@@ -37,10 +37,6 @@ class Helper : public Script {
   // The first one that is still alive, or null.
   static Helper* Instance(World& world);
 
-  // Nothing reads these two.
-  SelectEffect currentEffect = SelectEffect::rotateInLoop;
-  loopType currentloop = loopType::loop;
-
   // Unless the scene file gives them, those of the settings.
   std::string RateLink;
   std::string PolicyLink;
