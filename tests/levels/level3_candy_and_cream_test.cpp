@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "levels/level3/level3.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
@@ -86,6 +88,22 @@ TEST_F(CandyAndCream, ASecondTapOnTheOpenFridgeDoesNotJamIt) {
                .hurry = true});
   player.settle();
   EXPECT_EQ(buttonMethod(object("door")), "lipstick1");
+}
+
+TEST_F(CandyAndCream, TheSpoonIsHeardWhileItStirsTheButter) {
+  const auto stirring = [this] {
+    return std::ranges::count(game.recorder.looping | std::views::values, "stir");
+  };
+  playUpTo("TRB_L3_scene5", 9);
+  player.settle();
+  const Vec2 spoon = at("spoon");
+  game.press(spoon);
+  player.glide(spoon + Vec2(0.3f, 0), 10);
+  EXPECT_EQ(stirring(), 1);
+  player.glide(spoon - Vec2(0.3f, 0), 20);
+  EXPECT_EQ(stirring(), 1);
+  game.release();
+  EXPECT_EQ(stirring(), 0);
 }
 
 TEST_F(CandyAndCream, TheSpoonIsHeardInTheButterAndIsNotFetchedBack) {
