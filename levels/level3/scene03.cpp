@@ -95,6 +95,7 @@ Routine Level3_Scene3_script::wait() {
 }
 
 void Level3_Scene3_script::plasticbag() {
+  disableButton(kShutBag);  // a second tap would bring the candy's hint back after its tap
   hide("hand");
   run(wait1());
 }
@@ -103,7 +104,6 @@ Routine Level3_Scene3_script::wait1() {
   co_await seconds(0.5f);
   show(kOpenBag);
   hide({kShutBag, "hand"});  // a bag tapped on its way in gets its hint after the tap
-  disableButton(kShutBag);
   if (!game().candy_name) co_return;
   moveTo(candy().wrapped, candy().wrappedAt, 0.5f, Ease::Linear);
   show("hand1");

@@ -67,6 +67,19 @@ TEST_F(CandyAndCream, AnUnknownStoredColourCountsAsPink) {
   EXPECT_THAT(coloursSeen("kit-cream."), testing::ElementsAre("pink"));
 }
 
+// A double tap on the bag must not bring the candy's hint back once the candy is unwrapped.
+TEST_F(CandyAndCream, ADoubleTapOnTheBagLeavesNoHintBehind) {
+  playUpTo("TRB_L3_scene3", 1);
+  game.wait(1.0f);
+  tapNow("plestic-bad-1");
+  game.wait(0.35f);
+  tapNow("plestic-bad-1");
+  game.wait(0.2f);
+  tapNow("pinkcover-candy");
+  game.wait(2.0f);
+  EXPECT_FALSE(shown("hand1"));
+}
+
 TEST_F(CandyAndCream, TheBagPoursOnlyOnce) {
   playUpTo("TRB_L3_scene3", 6);
   game.wait(1.5f);
