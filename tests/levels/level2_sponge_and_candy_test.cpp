@@ -41,6 +41,24 @@ TEST_F(SpongeAndCandy, TheOvenStartsOnlyInItsTurnAndOnlyOnce) {
   EXPECT_EQ(timesOf("sound", "oven_sound"), 1);
 }
 
+TEST_F(SpongeAndCandy, HurriedTapsOnTheDoorAndTheTinLeaveTheOvenToBeFinished) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene3", 0);
+  const auto hurry = [&](const char* item, int taps, float apart) {
+    player.settle();
+    for (int tap = 0; tap < taps; ++tap) {
+      game.press(at(item));
+      game.release();
+      game.wait(apart);
+    }
+  };
+  hurry("ovan-door", 3, 0.3f);
+  hurry("bowl-back", 4, 0.35f);
+  // The door opened once, and shut once over the tin, which took the later taps.
+  EXPECT_EQ(timesOf("sound", "oven_doorsound"), 2);
+  player.rescue(walkthrough);
+  EXPECT_EQ(timesOf("scene", "TRB_L2_scene4"), 1);
+}
+
 TEST_F(SpongeAndCandy, TheSpongeIsDoneWhicheverStarsAreTapped) {
   const std::vector<std::vector<std::string>> orders{
       {"STAR-1 (3)", "STAR-1 (2)", "STAR-1 (1)", "STAR-1"},
@@ -54,6 +72,19 @@ TEST_F(SpongeAndCandy, TheSpongeIsDoneWhicheverStarsAreTapped) {
     EXPECT_FALSE(shown("STAR-1") || shown("hand6"));
     EXPECT_EQ(buttonMethod(object("ovan-door")), "oven_doorbtn2");
   }
+}
+
+TEST_F(SpongeAndCandy, TheSpoonSlidesOnlySidewaysAtTheOneHeightWhereItStirs) {
+  playUpTo("TRB_L2_scene4", 2);
+  player.settle();
+  game.press(at("spoon"));
+  for (const auto& [to, held] : {std::pair(Vec2(3, 2), Vec2(0.644f, -0.31f)),
+                                 {Vec2(-3, -4), Vec2(-0.87f, -0.31f)},
+                                 {Vec2(0, 3), Vec2(0, -0.31f)}}) {
+    game.move(to);
+    EXPECT_THAT(at("spoon"), Near(held));
+  }
+  game.release();
 }
 
 TEST_F(SpongeAndCandy, ExtraTapsOnThePressLeaveNoHintBehind) {
