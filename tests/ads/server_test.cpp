@@ -7,6 +7,7 @@
 #include <future>
 
 #include "engine/host/curl_http.h"
+#include "shell/game_manager.h"
 #include "tests/ads/ads_test.h"
 
 namespace pindlebox {
@@ -248,6 +249,21 @@ TEST_F(AdServer, AMalformedReplyIsNotAppliedEvenInPart) {
     SCOPED_TRACE(reply.substr(0, 80));
     serve(answer(reply));
     EXPECT_THAT(failedStart(), ElementsAre(StartsWith("ERROR: Couldn't read the json. ")));
+  }
+}
+
+TEST_F(AdServer, TheLoadingScreenGoesOnWhateverTheServerSays) {
+  http.patience = 0.3;
+  for (const Handler& handler :
+       {answer(R"({"scenes": []})"), answer(R"({"ad_show_mechanism": 9})"), answer("", 503),
+        Handler([this](const auto&, auto&) { stall(); })}) {
+    serve(handler);
+    AdsGame game({{"LINK_BASE", base}}, &http);
+    GameManager::Instance(game.world).Scene_name = "Pindlebox_cake1";
+    game.load("TRB_Loading");
+    game.wait(10);
+    EXPECT_EQ(game.world.sceneName(), "TRB_L1_scene1");
+    game.takeErrors();
   }
 }
 
