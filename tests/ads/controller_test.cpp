@@ -92,6 +92,20 @@ TEST_P(Controller, LogsWhatBecomesOfItsAdverts) {
   EXPECT_EQ(game.takeLines(), network.afterWatching);
 }
 
+TEST_P(Controller, AShowWithNothingLoadedShowsNothing) {
+  game.plan[{network.name, Call::Show}] = Outcome::Fail;
+  controller.ShowInterstitial();
+  game.step();
+  game.plan.clear();
+  game.requests.clear();
+
+  controller.ShowInterstitial();
+  game.wait(0.1f);
+  EXPECT_EQ(game.card(), "");
+  EXPECT_THAT(game.asked(network.name, Call::Show), IsEmpty());
+  EXPECT_EQ(game.asked(network.name, Call::Load).size(), network.reloads ? 1u : 0u);
+}
+
 TEST_P(Controller, LogsAFailedLoadAndDoesNotRetry) {
   controller.recheckAfterLoadFailed = true;
   game.plan[{network.name, Call::Show}] = Outcome::Fail;
@@ -203,6 +217,15 @@ TEST(Banner, OfAdmobKeepsItsShapeUntilItIsDestroyed) {
   EXPECT_THAT(bannerPlace(game), ElementsAre(40, 0, 320, 50));
 }
 
+TEST(Banner, OfApplovinReturnsToWhereItLastWas) {
+  AdsGame game(table({entry({}, "None", "Applovin")}));
+  AdNetworkBase& applovin = *game.start().adNetworks.front();
+  applovin.ShowBanner(Size::SmartBanner, Position::BottomRight);
+  applovin.HideBanner();
+  applovin.ShowBanner();
+  EXPECT_THAT(bannerPlace(game), ElementsAre(80, 550, 320, 50));
+}
+
 TEST(Banner, IsNotImplementedForUnityAds) {
   AdsGame game;
   EXPECT_THROW(UnityAdsController(game.world).ShowBanner(), std::logic_error);
@@ -223,6 +246,16 @@ TEST(Applovin, CountsTheListenersMessagesUpToTheCeiling) {
   game.load("Demo");
   EXPECT_EQ(applovin.interRecheckCounter, 1);
   EXPECT_EQ(applovin.rewardedRecheckCounter, 3);
+}
+
+TEST(UnityAds, LoadsNothingOverALoadedAdvert) {
+  AdsGame game(table({entry({"Unity"})}));
+  AdNetworkBase& unity = *game.start().adNetworks.front();
+  ASSERT_TRUE(unity.IsInterstitialLoaded() && unity.IsRewardedVideoLoaded());
+  game.requests.clear();
+  unity.LoadInterstitial();
+  unity.LoadRewardedVideo();
+  EXPECT_THAT(game.requests, IsEmpty());
 }
 
 TEST(AudienceNetwork, StillRewardsAVideoThatAPreloadHasReplaced) {

@@ -1,9 +1,13 @@
 // The ad layer against a real server on loopback, through the game's own HTTP client.
 #include <httplib.h>
+#include <time.h>
 
+#include <filesystem>
+#include <fstream>
 #include <future>
 
 #include "engine/host/curl_http.h"
+#include "shell/game_manager.h"
 #include "tests/ads/ads_test.h"
 
 namespace pindlebox {
@@ -15,6 +19,33 @@ using Handler = httplib::Server::Handler;
 constexpr char kFetchPath[] = "/api/fetch-app-data.php";
 constexpr char kHideAds[] = R"({"hide_ads": 1})";
 const std::string kDownloadFailed = "ERROR: Couldn't download the json. ";
+
+// Made for 127.0.0.1 and for these tests alone, and signed by itself, so no client trusts it.
+constexpr char kUntrustedCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUf/HTJBZKga99/kuGjdQoCDraMqMwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTE3MTYxOVoYDzIxMjYxMjA1
+MTcxNjE5WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAATR8ueiuULdPkEZsdNNDLVWU+rUUYEbAsvHbP9I1uVIxGDxsjdP426i
+N0V0P2BhdpDBxuUQJ4unVSItlHXp95xno2QwYjAdBgNVHQ4EFgQUkn49/DiGmiL4
+4MJ7c3/ZOvq8Q50wHwYDVR0jBBgwFoAUkn49/DiGmiL44MJ7c3/ZOvq8Q50wDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQCDnYcYnG6luTgSPYJFQlq+l+NE4sZjArXa2CqbPowicAIhAPV0eFtpz2mD+urK
+QIc6CFsahIq83fBwRs/Uk4Hdz+9r
+-----END CERTIFICATE-----
+)";
+constexpr char kItsKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgWJXLUcAU6Sz+vk66
+rz+/SJOsfnWmNUZuoWl/AVzTzYqhRANCAATR8ueiuULdPkEZsdNNDLVWU+rUUYEb
+AsvHbP9I1uVIxGDxsjdP426iN0V0P2BhdpDBxuUQJ4unVSItlHXp95xn
+-----END PRIVATE KEY-----
+)";
+
+// The processor time that the calling thread has used, in seconds.
+double busySeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 // Lets a test that expects a time-out have it soon, and one that does not be as slow as it likes.
 class TestHttp : public CurlHttp {
@@ -170,6 +201,36 @@ TEST_F(AdServer, AStallTimesOutAndWhatHadArrivedIsDropped) {
   }
 }
 
+TEST_F(AdServer, TheStartUpSleepsThroughAStall) {
+  http.patience = 0.5;
+  serve([this](const auto&, auto&) { stall(); });
+  AdsGame game({{"LINK_BASE", base}}, &http);
+  const double before = busySeconds();
+  game.ads();
+  EXPECT_LT(busySeconds() - before, 0.1);
+  EXPECT_THAT(game.takeLines(), Contains("========== TIME OUT FETCHING JSON =========="));
+}
+
+TEST_F(AdServer, AServerWhoseCertificateIsNotTrustedIsRefused) {
+  const std::filesystem::path folder = testing::TempDir();
+  const auto certificate = folder / "loopback-certificate.pem";
+  const auto key = folder / "loopback-key.pem";
+  std::ofstream(certificate) << kUntrustedCertificate;
+  std::ofstream(key) << kItsKey;
+  httplib::SSLServer secure(certificate.c_str(), key.c_str());
+  ASSERT_TRUE(secure.is_valid());
+  secure.Get(kFetchPath, answer(kHideAds));
+  base = "https://127.0.0.1:" + std::to_string(secure.bind_to_any_port("127.0.0.1")) + '/';
+  std::thread listening([&] { secure.listen_after_bind(); });
+  while (!secure.is_running()) std::this_thread::yield();
+
+  const auto lines = failedStart();
+  secure.stop();
+  listening.join();
+  EXPECT_THAT(lines, ElementsAre(testing::AllOf(StartsWith(kDownloadFailed),
+                                                HasSubstr("SSL certificate problem"))));
+}
+
 TEST_F(AdServer, AMalformedReplyIsNotAppliedEvenInPart) {
   const std::vector<std::string> replies{
       "<html>",
@@ -188,6 +249,21 @@ TEST_F(AdServer, AMalformedReplyIsNotAppliedEvenInPart) {
     SCOPED_TRACE(reply.substr(0, 80));
     serve(answer(reply));
     EXPECT_THAT(failedStart(), ElementsAre(StartsWith("ERROR: Couldn't read the json. ")));
+  }
+}
+
+TEST_F(AdServer, TheLoadingScreenGoesOnWhateverTheServerSays) {
+  http.patience = 0.3;
+  for (const Handler& handler :
+       {answer(R"({"scenes": []})"), answer(R"({"ad_show_mechanism": 9})"), answer("", 503),
+        Handler([this](const auto&, auto&) { stall(); })}) {
+    serve(handler);
+    AdsGame game({{"LINK_BASE", base}}, &http);
+    GameManager::Instance(game.world).Scene_name = "Pindlebox_cake1";
+    game.load("TRB_Loading");
+    game.wait(10);
+    EXPECT_EQ(game.world.sceneName(), "TRB_L1_scene1");
+    game.takeErrors();
   }
 }
 
