@@ -118,6 +118,20 @@ TEST_F(MenusWithAdverts, TheLoadingScreenAsksForItsAdvertAfterItsBarAndLoadsAFif
   EXPECT_EQ(world.sceneName(), "TRB_L1_scene3");
 }
 
+// The rewarded videos are asked for 0.7 s into the splash, and only then is the layer made.
+TEST_F(MenusWithAdverts, TheSplashAsksForRewardedVideosAfterSevenTenthsOfASecond) {
+  const auto asked = [&] {
+    return std::ranges::any_of(std::exchange(game.recorder.lines, {}), [](const std::string& line) {
+      return line.find("Trying to caching ad networks") != std::string::npos;
+    });
+  };
+  game.load("TRB_Splash");
+  game.wait(0.7f - 2 * kStepSeconds);
+  EXPECT_FALSE(asked());
+  game.wait(2 * kStepSeconds);
+  EXPECT_TRUE(asked());
+}
+
 TEST_F(MenusWithAdverts, HomeAsksForTheSecondAdvertBeforeTheMenu) {
   game.load("TRB_Level_selection");
   player.tap("home");
