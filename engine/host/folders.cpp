@@ -1,5 +1,6 @@
 #include "engine/host/folders.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +18,14 @@ void closeFile(std::FILE* file) { std::fclose(file); }
 
 [[noreturn]] void throwFileError(const std::string& path) {
   throw std::system_error(errno, std::generic_category(), path);
+}
+
+// So that the rename itself outlasts a power cut, not only the file's contents.
+void syncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
 }
 
 }  // namespace
@@ -37,6 +46,7 @@ void DiskFolder::write(std::string_view file, std::string_view text) {
                        std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
   if (!written) throwFileError(draft);
   fs::rename(draft, pathOf(file));
+  syncFolder(folder_);
 }
 
 void DiskFolder::moveAside(std::string_view file) {
