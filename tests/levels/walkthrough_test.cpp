@@ -75,6 +75,110 @@ TEST_P(Scene, IsFinishedByItsWalkthrough) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Scene, testing::ValuesIn(leadingSomewhere()), testName);
 
+// What the stage holds at the way on of a scene.
+struct Ending {
+  std::set<std::string> hints;      // hint hands on show
+  std::set<std::string> answering;  // things that can still be tapped or dragged
+  std::set<std::string> shown;      // everything else that is on show
+};
+
+bool onShow(const SpriteRenderer& look) {
+  if (!look.sprite || !look.running() || look.colour.a <= 0.01f) return false;
+  const Rect bounds = look.bounds();
+  const Vec2 size = bounds.size();
+  return size.x > 0.01f && size.y > 0.01f && bounds.overlaps(kStage);
+}
+
+Ending endingOf(const World& world, const Walkthrough& walkthrough) {
+  std::set<std::string> allowed{"home"};
+  allowed.insert(walkthrough.gestures.back().items.begin(),
+                 walkthrough.gestures.back().items.end());
+  allowed.insert(walkthrough.answering.begin(), walkthrough.answering.end());
+  Ending ending;
+  world.root().visit([&](const Object& object) {
+    if (!object.active()) return;
+    if (awaitsGesture(object) && !allowed.contains(object.name))
+      ending.answering.insert(object.name);
+    const auto* look = object.find<SpriteRenderer>();
+    if (!look || !onShow(*look)) return;
+    const bool hint = look->sprite->id == "ui/hand" || look->sprite->id == "ui/stir-arrows";
+    const bool named = std::ranges::count(walkthrough.hinting, object.name) > 0;
+    (hint && !named ? ending.hints : ending.shown).insert(object.name);
+  });
+  return ending;
+}
+
+// Plays a walkthrough, and looks at the stage when the way on first answers and 2 s later.
+struct Played {
+  Ending atTheWayOn;
+  Ending twoSecondsOn;
+  std::set<std::string> heard;  // sounds and bursts
+  std::vector<std::string> errors;
+  std::string arrivedAt;
+};
+
+Played play(const Walkthrough& walkthrough, bool hurried) {
+  HeadlessGame game;
+  Player player(game);
+  player.hurried = hurried;
+  player.begin(walkthrough);
+  game.recorder.events.clear();
+
+  Played played;
+  const std::string& wayOn = walkthrough.gestures.back().label;
+  auto lastTurn = std::ranges::count_if(walkthrough.gestures,
+                                        [&](const Gesture& each) { return each.label == wayOn; });
+  player.onMoment = [&](const std::string& moment) {
+    if (moment != "before " + wayOn || --lastTurn > 0) return;
+    played.atTheWayOn = endingOf(game.world, walkthrough);
+    game.wait(2);
+    played.twoSecondsOn = endingOf(game.world, walkthrough);
+    for (const char* kind : {"sound", "particles"}) {
+      for (std::string name : game.recorder.namesOf(kind)) {
+        // The win sound is one of a few at random.
+        if (name.starts_with("complete_sound")) name = "complete_sound";
+        played.heard.insert(name);
+      }
+    }
+  };
+  player.finish(walkthrough);
+  player.arrive();
+  played.arrivedAt = game.world.sceneName();
+  played.errors = game.errors();
+  return played;
+}
+
+class Hurried : public testing::TestWithParam<std::string> {};
+
+// A child who makes each gesture the moment its item answers still meets every step of the scene,
+// and finds no hint hand and nothing left to do when the way on comes.
+TEST_P(Hurried, MeetsEveryStepAndNoStrayHint) {
+  const Walkthrough walkthrough = Walkthrough::named(GetParam());
+  if (walkthrough.hurriedPending) GTEST_SKIP() << "not yet played hurried";
+  const Played settled = play(walkthrough, false);
+  const Played hurried = play(walkthrough, true);
+  for (const Ending* ending : {&hurried.atTheWayOn, &hurried.twoSecondsOn}) {
+    EXPECT_THAT(ending->hints, IsEmpty());
+    EXPECT_THAT(ending->answering, IsEmpty());
+  }
+  EXPECT_EQ(hurried.twoSecondsOn.shown, settled.twoSecondsOn.shown);
+  EXPECT_TRUE(std::ranges::includes(hurried.heard, settled.heard))
+      << testing::PrintToString(settled.heard) << " were heard when settled, and hurried only "
+      << testing::PrintToString(hurried.heard);
+  EXPECT_EQ(hurried.arrivedAt, walkthrough.next);
+  EXPECT_THAT(hurried.errors, IsEmpty());
+}
+
+std::vector<std::string> cookingWalkthroughs() {
+  auto names = leadingSomewhere();
+  std::erase_if(names, [](const auto& name) {
+    return name.starts_with("TRB_") && name.find("_scene") == std::string::npos;
+  });
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Hurried, testing::ValuesIn(cookingWalkthroughs()), testName);
+
 class Restless : public testing::TestWithParam<std::string> {};
 
 // SEEDS and FIRST_SEED in the environment make it a longer search, or repeat one find.

@@ -129,11 +129,13 @@ void wait(HeadlessGame& game, float seconds) {
   game.wait(seconds);
 }
 
-void finish(HeadlessGame& game, const std::filesystem::path& folder, const std::string& variant) {
+void finish(HeadlessGame& game, const std::filesystem::path& folder, const PlayStyle& style) {
   const std::string scene = game.world.sceneName();
   if (scene.empty()) throw std::runtime_error("no scene is loaded");
-  const Walkthrough walkthrough = variantOf(scene, variant).value_or(Walkthrough::named(scene));
+  const Walkthrough walkthrough =
+      variantOf(scene, style.variant).value_or(Walkthrough::named(scene));
   Player player(game);
+  player.hurried = style.hurried;
   if (!folder.empty()) {
     std::filesystem::create_directories(folder);
     player.onMoment = [&, count = 0](std::string moment) mutable {
@@ -149,7 +151,7 @@ void finish(HeadlessGame& game, const std::filesystem::path& folder, const std::
 
 }  // namespace
 
-json obey(HeadlessGame& game, const std::string& line, const std::string& variant) try {
+json obey(HeadlessGame& game, const std::string& line, const PlayStyle& style) try {
   Arguments arguments(line);
   const std::string command = arguments.word();
   if (command == "release" || command == "look" || command == "events") arguments.end();
@@ -157,7 +159,7 @@ json obey(HeadlessGame& game, const std::string& line, const std::string& varian
   if (command == "look") return look(game.world);
   if (command == "events") return takeEvents(game.recorder);
   if (command == "load") {
-    load(game, arguments.rest(), variant);
+    load(game, arguments.rest(), style.variant);
   } else if (command == "wait") {
     const float seconds = arguments.number();
     arguments.end();
@@ -171,7 +173,7 @@ json obey(HeadlessGame& game, const std::string& line, const std::string& varian
   } else if (command == "shot") {
     game.shot(arguments.rest());
   } else if (command == "finish") {
-    finish(game, arguments.rest(), variant);
+    finish(game, arguments.rest(), style);
   } else {
     throw std::runtime_error("unknown command " + inQuotes(command));
   }

@@ -4,9 +4,15 @@
 
 namespace pindlebox {
 
+// How `finish` plays a walkthrough.
+struct PlayStyle {
+  // A scene that has a walkthrough of this variant is loaded with its stored settings, and
+  // finished its way.
+  std::string variant;
+  bool hurried = false;  // each gesture the moment its item answers it
+};
+
 // Carries out one line of playtest's input. What cannot be obeyed is answered {"error": "..."}.
-// A scene that has a walkthrough of that variant is loaded with its stored settings, and finished
-// its way.
-nlohmann::json obey(HeadlessGame& game, const std::string& line, const std::string& variant = {});
+nlohmann::json obey(HeadlessGame& game, const std::string& line, const PlayStyle& style = {});
 
 }  // namespace pindlebox

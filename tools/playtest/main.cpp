@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
 
   HeadlessGame::Options options;
   std::string dataFolder;
-  std::string variant;
+  PlayStyle style;
   CLI::App app(
       "Runs the game with no window and no waiting. Reads one command a line, and answers each\n"
       "with one line of JSON:\n"
@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
       "  look, events, shot FILE, finish [DIR]");
   app.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
   app.add_option("--data-dir", dataFolder, "Keep what the game stores here")->type_name("DIR");
-  app.add_option("--variant", variant, "Prefer the walkthroughs called SCENE.NAME")
+  app.add_option("--variant", style.variant, "Prefer the walkthroughs called SCENE.NAME")
       ->type_name("NAME");
+  app.add_flag("--hurried", style.hurried,
+               "Let finish make each gesture the moment its item answers it");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
     HeadlessGame game(options);
     for (std::string line; std::getline(std::cin, line);) {
       constexpr auto kLenient = nlohmann::json::error_handler_t::replace;
-      std::cout << obey(game, line, variant).dump(-1, ' ', false, kLenient) << std::endl;
+      std::cout << obey(game, line, style).dump(-1, ' ', false, kLenient) << std::endl;
     }
   } catch (const std::exception& failure) {
     std::cerr << "playtest: " << failure.what() << '\n';

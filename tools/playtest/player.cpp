@@ -73,6 +73,10 @@ std::optional<Vec2> gripOn(const Object& object) {
   return std::nullopt;
 }
 
+bool awaitsGesture(const Object& object) {
+  return (takesTaps(object) || takesDrags(object)) && gripOn(object).has_value();
+}
+
 std::optional<Vec2> findGrip(const World& world, const std::function<bool(const Object*)>& suits) {
   for (const BoxCollider* collider : world.colliders()) {
     if (!suits(&collider->owner())) continue;
@@ -149,7 +153,7 @@ void Player::arrive() {
 void Player::make(const Gesture& gesture) {
   const int loaded = world_.scenesLoaded();
   for (int time = 0; time < gesture.times; ++time) {
-    if (!gesture.hurry) settle();
+    if (!gesture.hurry && !hurried) settle();
     if (!waitUntil([&] { return gripFor(gesture).has_value(); }, kPatience)) {
       moment("stuck");
       throw std::runtime_error(world_.sceneName() + " never got ready for: " + gesture.label);
@@ -157,7 +161,7 @@ void Player::make(const Gesture& gesture) {
     if (time == 0) moment("before " + gesture.label);
     attempt(gesture);
   }
-  if (!onMoment) return;
+  if (!onMoment || hurried) return;
   // What the gesture sets off, in the act.
   for (const float wait : {0.6f, 1.2f}) {
     const auto over = [&] { return world_.scheduler().idle() || world_.scenesLoaded() != loaded; };
@@ -184,7 +188,9 @@ bool Player::attempt(const Gesture& gesture) {
 }
 
 std::optional<Player::Grip> Player::gripFor(const Gesture& gesture) const {
-  if (!gesture.when.empty()) {
+  // A hurried child does not wait for a hint, but a swipe has no item to tell when it is wanted.
+  const bool heedsSign = !hurried || gesture.items.empty();
+  if (!gesture.when.empty() && heedsSign) {
     const Object* sign = world_.findObject(gesture.when);
     if (!sign || !sign->get<SpriteRenderer>().enabled()) return std::nullopt;
   }

@@ -9,6 +9,8 @@ namespace pindlebox {
 std::optional<std::string> buttonMethod(const Object& object);
 // A point on the stage at which a press reaches the object and is of use to it.
 std::optional<Vec2> gripOn(const Object& object);
+// It can be tapped or dragged now, at a place within reach.
+bool awaitsGesture(const Object& object);
 // Where the first reachable object that suits can be pressed.
 std::optional<Vec2> findGrip(const World& world, const std::function<bool(const Object*)>& suits);
 
@@ -19,6 +21,9 @@ class Player {
 
   // Is told the name of each moment worth a picture.
   std::function<void(const std::string& moment)> onMoment;
+  // Plays as a child in a hurry: each gesture is made in the step in which its item first answers
+  // it, with no waiting for the scene to come to rest or for a hint.
+  bool hurried = false;
 
   // Sets the stage for a walkthrough: its stored settings, what comes before it, and its scene.
   void begin(const Walkthrough& walkthrough);

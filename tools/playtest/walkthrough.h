@@ -40,6 +40,11 @@ struct Walkthrough {
   std::string next;   // the scene that it leads to, past any loading screen
   std::map<std::string, int> stored;
   std::vector<Gesture> gestures;
+  // At the way on, beside it and the home button: the hint hands that the scene leaves on show, and
+  // the things that still answer a tap or a drag there.
+  std::vector<std::string> hinting;
+  std::vector<std::string> answering;
+  bool hurriedPending = false;  // not yet played hurried: the scene has work left for that
 };
 
 }  // namespace pindlebox
