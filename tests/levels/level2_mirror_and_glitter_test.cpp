@@ -4,6 +4,7 @@ namespace pindlebox {
 namespace {
 
 using SharingGlitter = GameTest;
+using StarGlitter = GameTest;
 
 class MirrorSyrup : public GameTest {
  protected:
@@ -15,6 +16,16 @@ class MirrorSyrup : public GameTest {
     player.settle();
   }
 };
+
+// The pestle answers as it slides in, before its hint is due: once it has been tapped, the hint
+// does not come after all.
+TEST_F(StarGlitter, APestleTappedAsItArrivesIsGivenNoHintAfterwards) {
+  playUpTo("TRB_L2_scene8", 2);
+  player.hurried = true;
+  player.tap("moetar");
+  game.wait(3);
+  EXPECT_FALSE(shown("hand1"));
+}
 
 TEST_F(MirrorSyrup, TheHobCannotBeLitBeforeTheCandiesAreIn) {
   playUpTo("TRB_L2_scene10", 2);
