@@ -20,10 +20,8 @@ constexpr std::array kPieces{
     Piece{"pece-1", "left-side-cake_rect", "left-side-cake", {-1.26f, 2.65f}, {}},
 };
 
-constexpr Rub kDusting{.target = "mixture final",
-                       .reveal = {"pece-1", "pece-2", "pece"},
-                       .cover = "mixture final",
-                       .particles = "brush_particles"};
+constexpr Rub kDusting{
+    .target = "mixture final", .reveal = {"pece-1", "pece-2", "pece"}, .cover = "mixture final"};
 
 class L2_scene9_Drag;
 
@@ -96,10 +94,7 @@ class L2_scene9 : public StepScript {
 class L2_scene9_Drag : public DragHandler<L2_scene9> {
   void pressed() override {
     if (is("blesh-on")) hide("hand");
-    if (is("brush-after")) {
-      hide("hand1");
-      playWhileHeld("brush_sound");
-    }
+    if (is("brush-after")) hide("hand1");
     for (const Piece& piece : kPieces) {
       if (!is(piece.name)) continue;
       hide("hand2");
