@@ -30,7 +30,6 @@ class L2_scene15 : public StepScript {
     moveTo(fruit.name, fruit.to, 0.5f);
     hide(fruit.name);
     scaleTo(fruit.placed, 1, 0.7f);
-    playParticles(fruit.placed);
     win_sound_play();
     ++count;
   }
