@@ -39,7 +39,12 @@ class L2_scene9 : public StepScript {
     moveTo("brush-after", {7.48f, 0.75f}, 0.5f);
     run(Brush_wait1());
   }
-  void pece_drag(const Piece& piece) {
+  void pece_drag() { place(kPieces[0]); }
+  void pece_drag2() { place(kPieces[1]); }
+  void pece_drag1() { place(kPieces[2]); }
+
+ private:
+  void place(const Piece& piece) {
     moveTo(piece.name, piece.to, 0.5f);
     if (piece.turn) turnTo(piece.name, *piece.turn, 0.5f);
     hide(piece.name);
@@ -49,7 +54,6 @@ class L2_scene9 : public StepScript {
     ++count;
   }
 
- private:
   Routine opening() override {
     co_await bringIn<L2_scene9_Drag>(
         {.item = "blesh-on", .to = {-2.21f, 1.36f}, .hint = "hand", .wait = 0.7f});
@@ -105,8 +109,11 @@ class L2_scene9_Drag : public DragHandler<L2_scene9> {
   void dragged() override {
     if (is("blesh-on") && inside("pestal-front_rect")) drop().Brush_Drag();
     if (is("brush-after") && rub(kDusting)) drop().Brush_Drag2();
-    for (const Piece& piece : kPieces) {
-      if (is(piece.name) && inside(piece.outline)) drop().pece_drag(piece);
+    using Step = void (L2_scene9::*)();
+    constexpr std::array<Step, kPieces.size()> kSteps{&L2_scene9::pece_drag, &L2_scene9::pece_drag2,
+                                                      &L2_scene9::pece_drag1};
+    for (std::size_t i = 0; i < kPieces.size(); ++i) {
+      if (is(kPieces[i].name) && inside(kPieces[i].outline)) (drop().*kSteps[i])();
     }
   }
 };
