@@ -27,6 +27,24 @@ TEST_F(StarGlitter, APestleTappedAsItArrivesIsGivenNoHintAfterwards) {
   EXPECT_FALSE(shown("hand1"));
 }
 
+// Before their turn, the pestle and the kettle wait off the stage, out of reach of a tap or a drag
+// at its very edge.
+TEST_F(StarGlitter, ThePestleCannotBeTappedBeforeItComes) {
+  game.load("TRB_L2_scene8");
+  game.wait(1);
+  player.tap(Vec2{0, 4.9f});
+  game.wait(2);
+  EXPECT_EQ(timesOf("sound", "crush_sound"), 0);
+}
+
+TEST_F(MirrorSyrup, TheKettleCannotBePickedUpBeforeItComes) {
+  game.load("TRB_L2_scene11");
+  game.wait(1);
+  game.press({3.332f, 2.5f});
+  game.release();
+  EXPECT_EQ(timesOf("sound", "up_sound"), 0);
+}
+
 TEST_F(MirrorSyrup, TheHobCannotBeLitBeforeTheCandiesAreIn) {
   playUpTo("TRB_L2_scene10", 2);
   game.wait(6);
