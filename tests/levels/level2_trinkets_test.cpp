@@ -123,5 +123,21 @@ TEST_F(Trinkets, ChocolateIsNotCutBeforeItIsUnwrapped) {
   EXPECT_EQ(world.sceneName(), walkthrough.next);
 }
 
+// Once it has come in, the way on stands wholly on the stage.
+TEST_F(Trinkets, NextComesWhollyOntoTheStage) {
+  for (const char* scene : {"TRB_L2_scene16", "TRB_L2_scene17", "TRB_L2_scene18", "TRB_L2_scene19",
+                            "TRB_L2_scene20", "TRB_L2_scene21", "TRB_L2_scene22"}) {
+    SCOPED_TRACE(scene);
+    const auto gestures = Walkthrough::named(scene).gestures.size();
+    playUpTo(scene, gestures - 1);
+    player.settle();
+    game.wait(3.5f);  // a finale may start a step after the scene comes to rest
+    const Rect face = object("Next_button").child(0).get<SpriteRenderer>().bounds();
+    EXPECT_TRUE(kStage.contains({face.left, face.bottom}) &&
+                kStage.contains({face.right, face.top}))
+        << face.left << " to " << face.right << ", " << face.bottom << " to " << face.top;
+  }
+}
+
 }  // namespace
 }  // namespace pindlebox
