@@ -43,12 +43,11 @@ struct Glitter {
   Name burst;
 };
 
-constexpr Glitter kPinkGlitter{
-    {.target = "pink_rect", .reveal = "lip-stick-glitter", .particles = "twinkles"},
-    {"cover-yellow", "purple-cover-3", "pink-2", "pink-2 (1)"},
-    kPinkBurst};
+constexpr Glitter kPinkGlitter{{.target = "pink_rect", .reveal = "lip-stick-glitter"},
+                               {"cover-yellow", "purple-cover-3", "pink-2", "pink-2 (1)"},
+                               kPinkBurst};
 constexpr Glitter kBlueGlitter{
-    {.target = "blue_rect", .reveal = "lipstick-2-glitter", .particles = "twinkles"},
+    {.target = "blue_rect", .reveal = "lipstick-2-glitter"},
     {"blue-lip-stick", "purple-cover", "ble-lipstick (1)", "ble-lipstick"},
     kBlueBurst};
 
