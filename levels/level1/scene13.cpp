@@ -30,7 +30,6 @@ struct Bowl {
   float tilt = 83.37f;
   Name particles;
   Name sound;
-  Name heap;  // what is in the bowl
   Names stones;
   float stoneScale;
 };
@@ -43,7 +42,6 @@ constexpr std::array kBowls{
          .tilt = 91.02f,
          .particles = "bowl_particles",
          .sound = "bowl_sound",
-         .heap = "pink-heap",
          .stones = {"stone", "stone1", "stone2", "stone3", "stone4", "stone5"},
          .stoneScale = 1},
     Bowl{.name = "bowl-back (1)",
@@ -53,7 +51,6 @@ constexpr std::array kBowls{
          .poursAt = {-1.13f, 1.51f},
          .particles = "bowl_particles1",
          .sound = "bowl_sound",
-         .heap = "green-heap",
          .stones = {"green", "green1", "green2", "green3"},
          .stoneScale = 0.4f},
     Bowl{.name = "bowl-back (2)",
@@ -63,7 +60,6 @@ constexpr std::array kBowls{
          .poursAt = {-0.6f, 1.16f},
          .particles = "bowl_particles2",
          .sound = "bowl_sound",
-         .heap = "yellow-heap",
          .stones = {"yellow", "yellow1", "yellow2", "yellow3"},
          .stoneScale = 0.3f},
     Bowl{.name = "bowl-back (3)",
@@ -72,7 +68,6 @@ constexpr std::array kBowls{
          .outline = "blue-stone-dhadow",
          .poursAt = {0.08f, 0.89f},
          .particles = "bowl_particles3",
-         .heap = "blue-heap",
          .stones = {"blue", "blue1", "blue2", "blue3"},
          .stoneScale = 0.5f},
 };
@@ -96,7 +91,6 @@ class L1_scene13 : public StepScript {
     turnLocallyTo(bowl.name, {0, 0, bowl.tilt}, 0.3f);
     playParticles(bowl.particles);
     playSound(bowl.sound);
-    scaleTo(bowl.heap, 0, 1.2f, Ease::Linear);
     run(Stone_wait(&bowl));
   }
 
