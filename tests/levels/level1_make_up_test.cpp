@@ -105,11 +105,12 @@ TEST_F(MakeUp, TheHalvesAskForAnEleventhPatAndThenNoMore) {
   EXPECT_THAT(handsOnStage(), testing::IsEmpty());
 }
 
-// The line answers from the start, so a child may split the roll while it is still coming in.
+// The roll answers as soon as it is on the stage, so a child may split it while it still comes in.
 TEST_F(MakeUp, ARollSplitAsItArrivesGetsNoLineOrHintAfterwards) {
   game.load("TRB_L1_scene11");
-  game.wait(0.1f);
-  player.tap(Vec2(0));
+  game.wait(0.15f);
+  ASSERT_GT(at("stick").x, 0.3f) << "still on its way";
+  player.tap(at("stick"));
   player.settle();
   EXPECT_FALSE(shown("line"));
   EXPECT_THAT(handsOnStage(), ElementsAre("hand1"));
