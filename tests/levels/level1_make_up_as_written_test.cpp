@@ -167,6 +167,8 @@ TEST_F(MakeUpAsWritten, NoHintComesBackAndNothingPlaysThatTheSceneDoesNotGive) {
          pat("halfstick-2", 1);
        },
        [&] { EXPECT_GE(timesOf("particles", "complete_particles"), 1); }},
+      {"the split and the pats make no sound and no burst of their own", "TRB_L1_scene11", 0,
+       playsOnly(voicesAnd({"complete_particles"})), [] {}},
 
       // The mascara's wand.
       {"a missed ring keeps its raised order, and its hint stays hidden", "TRB_L1_scene12", 1,
