@@ -78,7 +78,18 @@ class L1_scene13 : public StepScript {
  public:
   L1_scene13() : StepScript({.next = "TRB_L1_scene14"}) {}
 
-  void Brush_Drag(const MakeUp& part) {
+  void Brush_Drag() { putIn(kMakeUp[0]); }
+  void Kit_Drag() { putIn(kMakeUp[1]); }
+  void Lipstick_Drag() { putIn(kMakeUp[2]); }
+  void Mascara_Drag() { putIn(kMakeUp[3]); }
+
+  void stone_drag() { startPouring(kBowls[0]); }
+  void Greenstone_drag() { startPouring(kBowls[1]); }
+  void Yellowstone_drag() { startPouring(kBowls[2]); }
+  void Bluestone_drag() { startPouring(kBowls[3]); }
+
+ private:
+  void putIn(const MakeUp& part) {
     moveTo(part.name, part.place, 0.3f);
     setParent(part.name, "Frontkit");
     win_sound_play();
@@ -86,7 +97,7 @@ class L1_scene13 : public StepScript {
     ++count;
   }
 
-  void stone_drag(const Bowl& bowl) {
+  void startPouring(const Bowl& bowl) {
     moveTo(bowl.name, bowl.poursAt, 0.3f);
     turnLocallyTo(bowl.name, {0, 0, bowl.tilt}, 0.3f);
     playParticles(bowl.particles);
@@ -94,7 +105,6 @@ class L1_scene13 : public StepScript {
     run(Stone_wait(&bowl));
   }
 
- private:
   Routine opening() override {
     co_await seconds(0.5f);
     moveTo("makeup-bar", {0.78f, -2.45f}, 0.3f);
@@ -151,6 +161,15 @@ class L1_scene13 : public StepScript {
   Once main_helper;
 };
 
+// The step of each row of the tables above.
+using Step = void (L1_scene13::*)();
+constexpr std::array<Step, kMakeUp.size()> kPartSteps{
+    &L1_scene13::Brush_Drag, &L1_scene13::Kit_Drag, &L1_scene13::Lipstick_Drag,
+    &L1_scene13::Mascara_Drag};
+constexpr std::array<Step, kBowls.size()> kBowlSteps{
+    &L1_scene13::stone_drag, &L1_scene13::Greenstone_drag, &L1_scene13::Yellowstone_drag,
+    &L1_scene13::Bluestone_drag};
+
 class L1_scene13_Drag : public DragHandler<L1_scene13> {
   void pressed() override {
     if (const MakeUp* part = rowOf(kMakeUp)) {
@@ -166,9 +185,11 @@ class L1_scene13_Drag : public DragHandler<L1_scene13> {
   void dragged() override {
     if (const MakeUp* part = rowOf(kMakeUp)) {
       debug("abc");
-      if (inside(part->outline)) drop().Brush_Drag(*part);
+      if (inside(part->outline)) (drop().*kPartSteps.at(part - kMakeUp.data()))();
     }
-    if (const Bowl* bowl = rowOf(kBowls); bowl && inside(bowl->target)) drop().stone_drag(*bowl);
+    if (const Bowl* bowl = rowOf(kBowls); bowl && inside(bowl->target)) {
+      (drop().*kBowlSteps.at(bowl - kBowls.data()))();
+    }
   }
 
   void released() override {
