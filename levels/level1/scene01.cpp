@@ -58,6 +58,7 @@ class L1_scene1 : public StepScript {
   }
   void corn_cap() {
     hide("hand1");
+    opened = true;
     run(corncap_wait());
   }
   void Biscuit_drag(const Biscuit& biscuit) { run(Biscuit_wait(&biscuit)); }
@@ -88,7 +89,8 @@ class L1_scene1 : public StepScript {
     co_await seconds(0.3f);
     moveTo("pack-front", {-0.095f, 2.505f}, 0.6f);
     co_await seconds(0.7f);
-    show({"pop-up", "hand1"});
+    // A quick child opens the pack as it slides in: then there is nothing left to ask for.
+    if (!opened) show({"pop-up", "hand1"});
   }
 
   Routine corncap_wait() {
@@ -99,6 +101,8 @@ class L1_scene1 : public StepScript {
     offer<L1_scene1_Drag>("biscuit-1");
     hide("pop-up");
     co_await seconds(0.7f);
+    // Nor is the way to the first biscuit shown once it has been put in place.
+    if (!object("biscuit-1").find<Draggable>()) co_return;
     show("hand");
     playTween("h_ind");
   }
@@ -184,7 +188,8 @@ class L1_scene1 : public StepScript {
   }
 
   ObjectRef colliders;
-  int count = 0;  // blobs of cream
+  bool opened = false;  // the pack
+  int count = 0;        // blobs of cream
   Once helper;
 };
 
