@@ -101,8 +101,9 @@ class L1_scene1 : public StepScript {
     offer<L1_scene1_Drag>("biscuit-1");
     hide("pop-up");
     co_await seconds(0.7f);
-    // Nor is the way to the first biscuit shown once it has been put in place.
-    if (!object("biscuit-1").find<Draggable>()) co_return;
+    // Nor is the way to the first biscuit shown once it is in hand, or in place.
+    const auto* biscuit = object("biscuit-1").find<Draggable>();
+    if (!biscuit || biscuit->held()) co_return;
     show("hand");
     playTween("h_ind");
   }
