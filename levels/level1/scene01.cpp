@@ -110,7 +110,7 @@ class L1_scene1 : public StepScript {
 
   Routine Biscuit_wait(const Biscuit* biscuit) {
     hide(biscuit->name);
-    hide(biscuit->outlines);
+    hide(biscuit->outlines);  // in place, it needs them no more; left, they would cover the box
     playSound("Audio Source");
     for (std::size_t i = 0; i < biscuit->pieces.size(); ++i) {
       if (i > 0) co_await seconds(0.3f);

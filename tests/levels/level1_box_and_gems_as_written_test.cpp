@@ -128,6 +128,17 @@ TEST(AsWritten, TheLaterGlassHandsOfTheThreeColoursNeverShow) {
   EXPECT_THAT(test.game.errors(), testing::IsEmpty());
 }
 
+// A biscuit's outline shows where it goes while it is carried; once it is in place, the outline
+// would only be drawn over the finished box.
+TEST(AsWritten, ABiscuitInPlaceLeavesNoOutlineOverIt) {
+  BoxAndGems test;
+  test.playUpTo("TRB_L1_scene1", 11);
+  for (const char* outline : {"shadow-1", "shadow-2", "shadow-3", "shadow-7", "inside",
+                              "inside-2-shadow", "inside-2-shadow (1)"}) {
+    EXPECT_FALSE(test.shown(outline)) << outline;
+  }
+}
+
 // Every sound and burst of a scene is one that its steps play, or one of the common ones: a
 // pick-up, a put-down, a win, the finale's confetti. A button's click and the sound that a burst
 // carries are heard by their clips.
