@@ -52,6 +52,7 @@ struct BoxAndGems {
   HeadlessGame game;
   World& world = game.world;
   Player player{game};
+  std::set<std::string> seen;  // what a case watches for along the way
 };
 
 // Plays the first `upTo` gestures of the scene's walkthrough and settles; then `act`; then `check`.
@@ -95,6 +96,18 @@ TEST(AsWritten, WhatTheStepsSayDoesNotHappenDoesNot) {
          EXPECT_FALSE(t.shown("line"));
          EXPECT_FALSE(t.shown("hand1"));
        }},
+      {"the later glasses' hands of the three colours are never shown", "TRB_L1_scene3", 0,
+       [](auto& t) {
+         t.game.afterStep = [&t] {
+           if (t.world.sceneName() != "TRB_L1_scene3") return;
+           for (const char* hint : {"hand2", "hand3", "effect-1-circle", "effect-1-circle (1)"}) {
+             if (t.shown(hint)) t.seen.insert(hint);
+           }
+         };
+         t.player.finish(Walkthrough::named("TRB_L1_scene3"));
+         t.game.afterStep = nullptr;
+       },
+       [](auto& t) { EXPECT_THAT(t.seen, testing::IsEmpty()); }},
       {"the press let go brings no hand back", "TRB_L1_scene7", 0,
        [](auto& t) { t.fumble("press"); }, noHands},
       {"the knife let go brings no hand back", "TRB_L1_scene7", 4,
@@ -109,23 +122,6 @@ TEST(AsWritten, WhatTheStepsSayDoesNotHappenDoesNot) {
     each.check(test);
     EXPECT_THAT(test.game.errors(), testing::IsEmpty());
   }
-}
-
-// The second, third and last hands of the three colours are never shown, whatever the order.
-TEST(AsWritten, TheLaterGlassHandsOfTheThreeColoursNeverShow) {
-  BoxAndGems test;
-  const Walkthrough walkthrough = Walkthrough::named("TRB_L1_scene3");
-  test.player.begin(walkthrough);
-  std::set<std::string> seen;
-  test.game.afterStep = [&] {
-    if (test.world.sceneName() != "TRB_L1_scene3") return;
-    for (const char* hint : {"hand2", "hand3", "effect-1-circle", "effect-1-circle (1)"}) {
-      if (test.shown(hint)) seen.insert(hint);
-    }
-  };
-  test.player.finish(walkthrough);
-  EXPECT_THAT(seen, testing::IsEmpty());
-  EXPECT_THAT(test.game.errors(), testing::IsEmpty());
 }
 
 // A biscuit's outline shows where it goes while it is carried; once it is in place, the outline
