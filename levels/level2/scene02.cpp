@@ -125,7 +125,6 @@ class L2_scene2 : public StepScript {
     co_await seconds(0.8f);
     scaleTo(rope().name, 1, 1);
     moveTo("comoplete-cone", rope().to, 0.5f);
-    playSound("cone_sound");
     co_await seconds(0.5f);
     win_sound_play();
     if (count + 1 < kRopes.size()) {

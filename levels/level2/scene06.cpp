@@ -6,11 +6,8 @@
 namespace pindlebox::level2 {
 namespace {
 
-constexpr Rub kTrimming{.target = "mixture-shade",
-                        .reveal = "mixture final",
-                        .cover = "mixture-shade",
-                        .particles = "shavings",
-                        .bar = "bar-2"};
+constexpr Rub kTrimming{
+    .target = "mixture-shade", .reveal = "mixture final", .cover = "mixture-shade", .bar = "bar-2"};
 
 class L2_Scene6_Drag;
 
