@@ -60,6 +60,24 @@ TEST_F(SpongeAndCandy, HurriedTapsOnTheDoorAndTheTinLeaveTheOvenToBeFinished) {
   EXPECT_EQ(timesOf("scene", "TRB_L2_scene4"), 1);
 }
 
+TEST_F(SpongeAndCandy, HurriedTapsOnTheFridgeAndTheTrayLeaveTheClockToBeTurned) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene5", 0);
+  player.settle();
+  for (const char* item : {"fridge-door", "fridge-door", "fridge-door", "try", "try", "try"}) {
+    game.press(at(item));
+    game.release();
+    game.wait(0.35f);
+  }
+  // The door opened once, the tray went in once, and no hint is left pointing at either.
+  EXPECT_EQ(timesOf("sound", "fridge-door"), 1);
+  EXPECT_EQ(timesOf("sound", "sound"), 1);
+  player.settle();
+  EXPECT_FALSE(shown("hand 1") || shown("hand 2") || shown("hand"));
+  player.rescue(walkthrough);
+  EXPECT_EQ(timesOf("sound", "Nedl_sound"), 4);
+  EXPECT_EQ(timesOf("scene", "TRB_L2_scene6"), 1);
+}
+
 TEST_F(SpongeAndCandy, TheSpongeIsDoneWhicheverStarsAreTapped) {
   const std::vector<std::vector<std::string>> orders{
       {"STAR-1 (3)", "STAR-1 (2)", "STAR-1 (1)", "STAR-1"},
