@@ -92,9 +92,9 @@ std::set<std::string> ownClips(const World& world) {
   return clips;
 }
 
-class OnlyWhatIsNamed : public testing::TestWithParam<Named> {};
+class OnlyItsOwn : public testing::TestWithParam<Named> {};
 
-TEST_P(OnlyWhatIsNamed, SettledOrHurried) {
+TEST_P(OnlyItsOwn, SettledOrHurried) {
   const Named& named = GetParam();
   for (const bool hurried : {false, true}) {
     SCOPED_TRACE(hurried ? "hurried" : "settled");
@@ -136,7 +136,7 @@ TEST_P(OnlyWhatIsNamed, SettledOrHurried) {
 std::string sceneName(const testing::TestParamInfo<Named>& info) { return info.param.scene; }
 void PrintTo(const Named& named, std::ostream* out) { *out << named.scene; }
 
-INSTANTIATE_TEST_SUITE_P(SpongeAndCandy, OnlyWhatIsNamed, testing::ValuesIn(kNamed), sceneName);
+INSTANTIATE_TEST_SUITE_P(SpongeAndCandy, OnlyItsOwn, testing::ValuesIn(kNamed), sceneName);
 
 // Things that the steps of these scenes say do not happen.
 struct NotDone : GameTest {
