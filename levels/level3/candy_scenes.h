@@ -37,7 +37,6 @@ class Level3_Scene3_script : public StepScript {
   int count = 0;  // hammer blows begun
 
  private:
-
   void bind(Bindings& bindings) override;
   Routine opening() override;
   const Candy& candy() const;

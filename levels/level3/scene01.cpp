@@ -47,6 +47,7 @@ class L3_scene1 : public BatterScript {
   }
   void oven_button1() { run(button_wait()); }
   void oven_button2() {
+    baking_ = true;
     hide("hand1 (4)");
     turnKnob("button-2", kKnobOn);
     run(oven_animationwait());
@@ -127,7 +128,7 @@ class L3_scene1 : public BatterScript {
     turnKnob("button-1", kKnobOn);
     co_await seconds(0.2f);
     disableButton("button-1");
-    show("hand1 (4)");
+    if (!baking_) show("hand1 (4)");  // unless the second knob is on already
   }
 
   Routine oven_animationwait() {
@@ -149,8 +150,7 @@ class L3_scene1 : public BatterScript {
     co_await seconds(0.5f);
     enableButton("oven-door");
     reroute("oven-door", "oven_door3");
-    // Taps out of turn can leave a hand pointing at something that is done with.
-    hide({"hand2 (1)", "hand1 (3)", "hand1 (4)"});
+    hide("hand1 (3)");  // its knob may have been left untouched, and is done with
   }
 
   Routine oven_wait() {
@@ -167,6 +167,7 @@ class L3_scene1 : public BatterScript {
   }
 
   Once knobsFreed_;
+  bool baking_ = false;
   bool knobsBack_ = false;
 };
 

@@ -58,6 +58,7 @@ class Level2_scene1_script : public BatterScript {
   }
   void oven_button2() {
     disableButton("button-2");  // or a second tap would bake again
+    baking_ = true;
     hide(kHand);
     turnKnob("button-2", kKnobOn);
     run(oven_animationwait());
@@ -130,9 +131,10 @@ class Level2_scene1_script : public BatterScript {
 
   Routine button_wait() {
     co_await seconds(0.2f);
+    if (knobsBack_) co_return;  // the bake is over, and the knob stays off
     turnKnob("button-1", kKnobOn);
     co_await seconds(0.2f);
-    pointAt(kAtSecondKnob);
+    if (!baking_) pointAt(kAtSecondKnob);  // unless the second knob is on already
   }
 
   Routine oven_animationwait() {
@@ -142,6 +144,9 @@ class Level2_scene1_script : public BatterScript {
       scaleXTo("bar-front", baked, 1);
     }
     turnKnob("button-1", 0);
+    // The first knob may still be untouched if the second was turned first.
+    knobsBack_ = true;
+    disableButton("button-1");
     co_await seconds(0.2f);
     coolDown();
     pointAt(kAtDoor);
@@ -164,6 +169,8 @@ class Level2_scene1_script : public BatterScript {
   }
 
   Once knobsFreed_;
+  bool baking_ = false;
+  bool knobsBack_ = false;
 };
 
 // Sends a method when a drop has taken its object's drag handler away. `Drag` does not know the
