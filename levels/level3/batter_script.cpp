@@ -122,7 +122,6 @@ Routine BatterScript::bringBeater() {
 void BatterScript::swept(int a) {
   if (a % kSweepsPerStage == 0) {
     blend(a);
-    playParticles("splashes");
     showProgress(static_cast<std::size_t>(a / kSweepsPerStage - 1));
     run(mix_anim());
   }
@@ -169,7 +168,6 @@ void BatterScript::blend(int a) {
 
 Routine BatterScript::spoon_wait() {
   stopParticles("mixparticles");
-  playTween("lift");  // the beater clears the rim
   co_await seconds(0.3f);
   moveTo("bitter", {5.37f, -0.59f}, 0.3f, Ease::Linear);
   co_await seconds(0.3f);

@@ -20,7 +20,6 @@ struct Candy {
   Name cracked;
   Name crushed;
   float afterCrushing = 0;
-  Name stream;
   Name inPan;
   Name melted;
 };
@@ -57,6 +56,8 @@ class Level3_Scene3_script : public StepScript {
   Routine waitmix();
   Routine matchstick_wait();
   Routine matchstick_wait1();
+
+  bool bagOpened_ = false;
 };
 
 // One colour of lipstick, from the melted candy to its coat of glitter.
@@ -103,6 +104,7 @@ class Level3_Scene4_script : public StepScript {
   ObjectRef effects;
   Once main_helper;
   int count = 0;  // taps on snowflakes
+  bool doorOpened_ = false;
 };
 
 class Level3_scene3_Drag : public Draggable {

@@ -36,6 +36,9 @@ class L3_scene1 : public BatterScript {
     run(try_wait());
   }
   void oven_door2() {
+    // Nothing more for the door to do until the bake is over, which opens it to `oven_door3`. A
+    // tap meanwhile would only call back the hint of a knob that may be turned already.
+    disableButton("oven-door");
     hide("hand2 (1)");
     shutDoor();
     show("hand1 (3)");
@@ -44,6 +47,7 @@ class L3_scene1 : public BatterScript {
   }
   void oven_button1() { run(button_wait()); }
   void oven_button2() {
+    baking_ = true;
     hide("hand1 (4)");
     turnKnob("button-2", kKnobOn);
     run(oven_animationwait());
@@ -114,16 +118,17 @@ class L3_scene1 : public BatterScript {
     enableButton("oven-door");
     reroute("oven-door", "oven_door2");
     co_await seconds(0.2f);
-    show("hand2 (1)");
+    if (!knobsFreed_.fired()) show("hand2 (1)");  // unless the door is shut already
   }
 
   Routine button_wait() {
     hide("hand1 (3)");
     co_await seconds(0.2f);
+    if (knobsBack_) co_return;  // the bake is over, and the knob stays off
     turnKnob("button-1", kKnobOn);
     co_await seconds(0.2f);
     disableButton("button-1");
-    show("hand1 (4)");
+    if (!baking_) show("hand1 (4)");  // unless the second knob is on already
   }
 
   Routine oven_animationwait() {
@@ -136,15 +141,16 @@ class L3_scene1 : public BatterScript {
     }
     turnKnob("button-1", 0);
     turnKnob("button-2", 0);
+    // The first knob may still be untouched if the second was turned first.
+    knobsBack_ = true;
+    disableButton("button-1");
     co_await seconds(0.2f);
     coolDown();
     show("hand2");
     co_await seconds(0.5f);
     enableButton("oven-door");
     reroute("oven-door", "oven_door3");
-    // Taps out of turn can leave a hand pointing at something that is done with.
-    disableButton("button-1");
-    hide({"hand2 (1)", "hand1 (3)", "hand1 (4)"});
+    hide("hand1 (3)");  // its knob may have been left untouched, and is done with
   }
 
   Routine oven_wait() {
@@ -161,6 +167,8 @@ class L3_scene1 : public BatterScript {
   }
 
   Once knobsFreed_;
+  bool baking_ = false;
+  bool knobsBack_ = false;
 };
 
 constexpr Names kIngredients{"flour", "jug", "egg", "egg1", "plate", "bowl-2-back", "sugar-pot"};

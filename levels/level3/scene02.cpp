@@ -6,10 +6,8 @@
 namespace pindlebox::level3 {
 namespace {
 
-constexpr Rub kFirstCut{.target = "better", .reveal = "better", .particles = "knife_crumbs"};
-constexpr Rub kSecondCut{.target = "better-2",
-                         .reveal = {"better-2", "left-side", "right-side"},
-                         .particles = "knife1_crumbs"};
+constexpr Rub kFirstCut{.target = "better", .reveal = "better"};
+constexpr Rub kSecondCut{.target = "better-2", .reveal = {"better-2", "left-side", "right-side"}};
 constexpr Vec2 kKnifeReady{-0.221f, 1.722f};
 
 class Butter_Drag;

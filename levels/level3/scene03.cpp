@@ -18,7 +18,6 @@ constexpr ByColour<Candy> kCandies{{
      .cracked = "blue1",
      .crushed = "blue-bag-laiquid",
      .afterCrushing = 0.5f,
-     .stream = "blue-stream",
      .inPan = "plestic-bag-leiquid1",
      .melted = "laiquid"},
     {.colour = kGreen,
@@ -31,7 +30,6 @@ constexpr ByColour<Candy> kCandies{{
      .inBagAt = {-0.02000003f, -0.83f},
      .cracked = "green1",
      .crushed = "green-bag-leiquid",
-     .stream = "green-stream",
      .inPan = "green-bag-leiquid1",
      .melted = "green"},
     {.colour = kPink,
@@ -44,7 +42,6 @@ constexpr ByColour<Candy> kCandies{{
      .inBagAt = {-0.02000003f, -0.83f},
      .cracked = "pink-1",
      .crushed = "pink-bag-laiquid",
-     .stream = "pink-stream",
      .inPan = "pink-bag-laiquid1",
      .melted = "pink"},
 }};
@@ -91,11 +88,12 @@ Routine Level3_Scene3_script::wait() {
   co_await seconds(0.5f);
   moveTo(kShutBag, {0.03f, -0.81f}, 0.3f, Ease::Linear);
   co_await seconds(0.2f);
-  show("hand");
+  if (!bagOpened_) show("hand");  // a bag tapped on its way in needs no hint
 }
 
 void Level3_Scene3_script::plasticbag() {
   disableButton(kShutBag);  // a second tap would bring the candy's hint back after its tap
+  bagOpened_ = true;
   hide("hand");
   run(wait1());
 }
@@ -103,7 +101,7 @@ void Level3_Scene3_script::plasticbag() {
 Routine Level3_Scene3_script::wait1() {
   co_await seconds(0.5f);
   show(kOpenBag);
-  hide({kShutBag, "hand"});  // a bag tapped on its way in gets its hint after the tap
+  hide(kShutBag);
   if (!game().candy_name) co_return;
   moveTo(candy().wrapped, candy().wrappedAt, 0.5f, Ease::Linear);
   show("hand1");
@@ -199,12 +197,12 @@ void Level3_Scene3_script::plasticbag3() {
 
 Routine Level3_Scene3_script::waitmix() {
   co_await seconds(0.5f);
-  playParticles({"Bubbles", candy().stream});
+  playParticles("Bubbles");
   scaleTo(candy().inPan, 1, 2.5f);
   win_sound_play();
   scaleTo(candy().crushed, 0, 2);
   co_await seconds(2);
-  stopParticles({"Bubbles", candy().stream});
+  stopParticles("Bubbles");
   moveTo(kShutBag, {5.94f, 2.39f}, 0.3f);
   co_await seconds(0.5f);
   moveTo("match-box", {-1.94f, 1.75f}, 0.3f);

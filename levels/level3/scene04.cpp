@@ -102,12 +102,13 @@ Routine Level3_Scene4_script::try_wait() {
   co_await seconds(0.8f);
   moveTo("frig", {0, 0.35f}, 0.3f);
   co_await seconds(0.2f);
-  show("hand2");
+  if (!doorOpened_) show("hand2");  // a door tapped on its way in needs no hint
 }
 
 void Level3_Scene4_script::ovendoor() {
   // At once: a second `door_wait` would switch the door off just when it has to be shut.
   disableButton("door");
+  doorOpened_ = true;
   hide("hand2");
   playSound("open_door");
   turnTo("door", kDoorOpen, 0.3f);
@@ -116,7 +117,6 @@ void Level3_Scene4_script::ovendoor() {
 
 Routine Level3_Scene4_script::door_wait() {
   co_await seconds(1);
-  hide("hand2");  // a door tapped on its way in gets its hint after the tap
   offer<Level3_scene3_Drag>("lipstics", "hand5");
 }
 
@@ -135,6 +135,8 @@ Routine Level3_Scene4_script::lipstick_wait() {
 }
 
 void Level3_Scene4_script::lipstick1() {
+  // Until the lipsticks have set: another tap would call back the hint of a snowflake now gone.
+  disableButton("door");
   hide("hand2 (1)");
   turnTo("door", 0, 0.3f);
   playSound("open_door");
@@ -169,13 +171,16 @@ Routine Level3_Scene4_script::wait() {
     disableButton(effects->child(each.child));
   }
   stopSound("oven_sound");
-  enableButton("door");
+  hide("hand1");  // its snowflake may be left untapped, and is now done with
   co_await seconds(0.5f);
+  // The door opens to its new step only: a tap meanwhile would shut it again.
+  enableButton("door");
   show("hand2");
   reroute("door", "ovendoor1");
 }
 
 void Level3_Scene4_script::ovendoor1() {
+  disableButton("door");  // another tap would bring the moulds and the bottle back
   hide("hand2");
   turnTo("door", kDoorOpen, 0.3f);
   run(door_wait1());

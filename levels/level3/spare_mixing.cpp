@@ -36,27 +36,35 @@ class Level2_scene1_script : public BatterScript {
     run(wait());
   }
   void try_move() {
+    // The door has nothing more to do until the bake is over: a tap would pull the tin out.
+    disableButton("oven-door");
     moveTo("try", {-0.36f, -1.31f}, 0.5f, Ease::Linear);
     scaleTo("try", 0.83347f, 0.5f, Ease::Linear);
     reroute("try", "oven_door2");
     show(kHand);
   }
   void oven_door2() {
+    disableButton("try");  // a later tap would shut the door again, on an oven that has gone
     shutDoor();
     pointAt(kAtFirstKnob);
+    // Only now is there something to bake, and a later tap on the tin must not bake it again.
+    if (knobsFreed_.fires(true)) enableButton({"button-1", "button-2"});
   }
   void oven_button1() {
-    disableButton("try");
+    disableButton({"try", "button-1"});  // each knob is turned once
     moveTo(kHand, kAtFirstKnob, 0.5f);
     hide(kHand);
     run(button_wait());
   }
   void oven_button2() {
+    disableButton("button-2");  // or a second tap would bake again
+    baking_ = true;
     hide(kHand);
     turnKnob("button-2", kKnobOn);
     run(oven_animationwait());
   }
   void oven_door3() {
+    disableButton("oven-door");  // or a second tap would play the ending again
     hide(kHand);
     openDoor();
     run(oven_wait());
@@ -123,9 +131,10 @@ class Level2_scene1_script : public BatterScript {
 
   Routine button_wait() {
     co_await seconds(0.2f);
+    if (knobsBack_) co_return;  // the bake is over, and the knob stays off
     turnKnob("button-1", kKnobOn);
     co_await seconds(0.2f);
-    pointAt(kAtSecondKnob);
+    if (!baking_) pointAt(kAtSecondKnob);  // unless the second knob is on already
   }
 
   Routine oven_animationwait() {
@@ -135,6 +144,9 @@ class Level2_scene1_script : public BatterScript {
       scaleXTo("bar-front", baked, 1);
     }
     turnKnob("button-1", 0);
+    // The first knob may still be untouched if the second was turned first.
+    knobsBack_ = true;
+    disableButton("button-1");
     co_await seconds(0.2f);
     coolDown();
     pointAt(kAtDoor);
@@ -155,6 +167,10 @@ class Level2_scene1_script : public BatterScript {
     co_await seconds(0.8f);
     moveTo("next", {2.562f, 3.155f}, 0.3f);
   }
+
+  Once knobsFreed_;
+  bool baking_ = false;
+  bool knobsBack_ = false;
 };
 
 // Sends a method when a drop has taken its object's drag handler away. `Drag` does not know the

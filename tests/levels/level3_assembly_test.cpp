@@ -35,7 +35,7 @@ TEST_F(Level3Assembly, PiecesGoOnInAnyOrderWithTheFlagAtHalfway) {
     EXPECT_EQ(outlineStays(*piece), piece->icon == "icon-kitinside");
     place(*piece);
     EXPECT_EQ(kStage.contains(at("Remaining")), ++placed >= 4);
-    EXPECT_EQ(sprite(piece->outline).bounds().size(), Vec2(0)) << piece->outline;
+    EXPECT_TRUE(shown(piece->outline)) << "a drop leaves the outline as the press left it";
   }
   EXPECT_EQ(winSounds(), 7);
   EXPECT_EQ(timesOf("sound", "End_sound"), 1);

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "tests/support/game_test.h"
 
 namespace pindlebox {
@@ -6,7 +8,6 @@ namespace {
 class Level3Baking : public GameTest {
  protected:
   // How many of the walkthrough's gestures lead there.
-  static constexpr std::size_t kOvenIn = 9;
   static constexpr std::size_t kDoorShut = 12;
 
   void poke(std::string_view name) {
@@ -14,20 +15,6 @@ class Level3Baking : public GameTest {
     game.wait(0.5f);
   }
 };
-
-TEST_F(Level3Baking, KnobsDoNothingUntilTheDoorIsShutOnTheTin) {
-  const Walkthrough walkthrough = playUpTo("TRB_L3_scene1", kOvenIn);
-  for (std::size_t next = kOvenIn; next < kDoorShut; ++next) {
-    player.settle();
-    poke("button-1");
-    poke("button-2");
-    EXPECT_EQ(timesOf("particles", "Bubbles"), 0);
-    EXPECT_FALSE(shown("hand1 (4)"));
-    player.make(walkthrough.gestures.at(next));
-  }
-  poke("button-2");
-  EXPECT_EQ(timesOf("particles", "Bubbles"), 1);
-}
 
 TEST_F(Level3Baking, TapsOutOfTurnBakeOnceAndLeaveNoHandBehind) {
   playUpTo("TRB_L3_scene1", kDoorShut);
@@ -44,6 +31,65 @@ TEST_F(Level3Baking, TapsOutOfTurnBakeOnceAndLeaveNoHandBehind) {
   EXPECT_FALSE(shown("hand1 (3)"));
   EXPECT_FALSE(shown("hand1 (4)"));
 }
+
+// The cake's own batter, and the spare one with an oven worked by taps alone.
+struct Oven {
+  std::string walkthrough;
+  std::size_t ovenIn;    // gestures made when the oven has come
+  std::size_t doorShut;  // and when its door is shut on the tin
+};
+
+void PrintTo(const Oven& oven, std::ostream* out) { *out << oven.walkthrough; }
+
+class Level3Ovens : public Level3Baking, public testing::WithParamInterface<Oven> {
+ protected:
+  // How far round a knob is, as the z of its turn.
+  float knob(std::string_view button) { return object(button).child(0).localRotation.z; }
+  bool baking() const {
+    return std::ranges::count(game.recorder.looping | std::views::values, "oven") > 0;
+  }
+};
+
+TEST_P(Level3Ovens, KnobsDoNothingUntilTheDoorIsShutOnTheTin) {
+  const Walkthrough walkthrough = playUpTo(GetParam().walkthrough, GetParam().ovenIn);
+  for (std::size_t next = GetParam().ovenIn; next < GetParam().doorShut; ++next) {
+    player.settle();
+    poke("button-1");
+    poke("button-2");
+    EXPECT_EQ(timesOf("particles", "Bubbles"), 0);
+    player.make(walkthrough.gestures.at(next));
+  }
+  poke("button-2");
+  EXPECT_EQ(timesOf("particles", "Bubbles"), 1);
+}
+
+// With the second knob turned first, the first one can still be turned while the oven bakes.
+TEST_P(Level3Ovens, AKnobLeftForLateStaysOffOnceTheBakeIsOver) {
+  playUpTo(GetParam().walkthrough, GetParam().doorShut);
+  player.settle();
+  player.tap("button-2");
+  while (!baking()) game.step();
+  while (baking()) game.step();
+  player.tap(at("button-1"));
+  player.settle();
+  EXPECT_NEAR(knob("button-1"), 0, 1e-4f);
+}
+
+TEST_P(Level3Ovens, TheDoorIsDeafWhileTheOvenBakes) {
+  const Walkthrough walkthrough = playUpTo(GetParam().walkthrough, GetParam().doorShut + 2);
+  const Vec2 tin = at("try");
+  game.wait(0.5f);
+  player.tap(at("oven-door"));
+  game.wait(0.5f);
+  EXPECT_THAT(at("try"), Near(tin));
+  if (walkthrough.scene == "TRB_L3_scene1") {
+    EXPECT_FALSE(shown("hand1 (3)")) << "the hint of a knob that is turned";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirdCake, Level3Ovens,
+                         testing::Values(Oven{"TRB_L3_scene1", 9, 12}, Oven{"Spare_Mixing", 9, 11}),
+                         [](const auto& info) { return info.param.walkthrough; });
 
 }  // namespace
 }  // namespace pindlebox

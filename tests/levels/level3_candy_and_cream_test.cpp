@@ -1,3 +1,4 @@
+#include <functional>
 #include <ranges>
 
 #include "levels/level3/level3.h"
@@ -101,6 +102,69 @@ TEST_F(CandyAndCream, ASecondTapOnTheOpenFridgeDoesNotJamIt) {
                .hurry = true});
   player.settle();
   EXPECT_EQ(buttonMethod(object("door")), "lipstick1");
+}
+
+// The fridge door answers only while it has a step of its own to take, and what a step is done
+// with takes its hint along.
+TEST_F(CandyAndCream, TheFridgeLeavesNoStepToBeTakenTwiceAndNoHintBehind) {
+  const auto tapFour = [this](const char* sparkle) {
+    player.settle();
+    for (int tap = 0; tap < 4; ++tap) player.tap(sparkle);
+    player.settle();
+  };
+  const auto doorAtOnce = [this] {
+    player.make({.kind = Gesture::Kind::Tap, .items = {"door"}, .hurry = true});
+    player.settle();
+  };
+  const auto doorAgain = [this] {  // whether or not it answers
+    player.settle();
+    player.tap(sprite("door").bounds().centre());
+    player.settle();
+  };
+  // The bottle, once over the lipsticks, stays above them until it leaves.
+  const auto bottleStaysOver = [this] {
+    game.wait(0.4f);
+    bool over = true;
+    for (int step = 0; step < 300; ++step, game.step())
+      over = over && object("glitter").localPosition.y > 0;
+    return over;
+  };
+  struct Case {
+    const char* what;
+    std::size_t before;  // gestures of the walkthrough, the last one made just now
+    std::function<void()> then;
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {"the shut door tapped again while the moulds chill", 5, doorAgain,
+       [this] { return !shown("hand1"); }},
+      {"the first sparkle left untapped", 4, [&] { tapFour("snowflake-2"); },
+       [this] { return !shown("hand1"); }},
+      {"the door tapped the moment the lipsticks have set", 8, doorAtOnce,
+       [this] { return kStage.contains(at("glitter")); }},
+      {"the door tapped twice as it opens the second time", 8,
+       [&] {
+         player.settle();
+         player.make(
+             {.kind = Gesture::Kind::Tap, .items = {"door"}, .hurry = true, .label = "door"});
+         game.wait(0.8f);
+         player.tap(sprite("door").bounds().centre());
+         player.make(
+             {.kind = Gesture::Kind::Tap, .items = {"glitter-cap"}, .hurry = true, .label = "cap"});
+         player.make({.kind = Gesture::Kind::Drag,
+                      .items = {"glitter"},
+                      .way = {{.object = "lipstics"}},
+                      .hurry = true,
+                      .label = "bottle"});
+       },
+       bottleStaysOver},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    playUpTo("TRB_L3_scene4", each.before);
+    each.then();
+    EXPECT_TRUE(each.holds());
+  }
 }
 
 TEST_F(CandyAndCream, TheSpoonIsHeardWhileItStirsTheButter) {
