@@ -22,9 +22,12 @@ std::vector<std::string> leadingSomewhere() {
   return names;
 }
 
-std::vector<std::string> levelWalkthroughs() {
-  auto names = Walkthrough::allNames();
-  std::erase_if(names, [](const auto& name) { return name.find("_scene") == std::string::npos; });
+// The scenes of the cakes, and the spare ones that have a way through.
+std::vector<std::string> cookingWalkthroughs() {
+  auto names = leadingSomewhere();
+  std::erase_if(names, [](const auto& name) {
+    return name.starts_with("TRB_") && name.find("_scene") == std::string::npos;
+  });
   return names;
 }
 
@@ -169,14 +172,6 @@ TEST_P(Hurried, MeetsEveryStepAndNoStrayHint) {
   EXPECT_THAT(hurried.errors, IsEmpty());
 }
 
-std::vector<std::string> cookingWalkthroughs() {
-  auto names = leadingSomewhere();
-  std::erase_if(names, [](const auto& name) {
-    return name.starts_with("TRB_") && name.find("_scene") == std::string::npos;
-  });
-  return names;
-}
-
 INSTANTIATE_TEST_SUITE_P(Every, Hurried, testing::ValuesIn(cookingWalkthroughs()), testName);
 
 class Restless : public testing::TestWithParam<std::string> {};
@@ -203,7 +198,7 @@ TEST_P(Restless, ChildCanStillFinish) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Restless, testing::ValuesIn(levelWalkthroughs()), testName);
+INSTANTIATE_TEST_SUITE_P(Every, Restless, testing::ValuesIn(cookingWalkthroughs()), testName);
 
 }  // namespace
 }  // namespace pindlebox
