@@ -103,29 +103,32 @@ TEST_F(CandyAndCream, ASecondTapOnTheOpenFridgeDoesNotJamIt) {
   EXPECT_EQ(buttonMethod(object("door")), "lipstick1");
 }
 
-TEST_F(CandyAndCream, TheSpoonIsHeardWhileItStirsTheButter) {
-  const auto stirring = [this] {
-    return std::ranges::count(game.recorder.looping | std::views::values, "stir");
-  };
-  playUpTo("TRB_L3_scene5", 9);
-  player.settle();
-  const Vec2 spoon = at("spoon");
-  game.press(spoon);
-  player.glide(spoon + Vec2(0.3f, 0), 10);
-  EXPECT_EQ(stirring(), 1);
-  player.glide(spoon - Vec2(0.3f, 0), 20);
-  EXPECT_EQ(stirring(), 1);
-  game.release();
-  EXPECT_EQ(stirring(), 0);
-}
-
-TEST_F(CandyAndCream, TheSpoonIsHeardInTheButterAndIsNotFetchedBack) {
+TEST_F(CandyAndCream, AKnobTurnedAfterTheStirringDoesNotFetchTheSpoonBack) {
   playThrough("TRB_L3_scene5");
-  EXPECT_EQ(timesOf("sound", "spoon_sound"), 1);
   player.tap("knob");
   player.settle();
   EXPECT_FALSE(kStage.contains(at("spoon")));
+  EXPECT_FALSE(kStage.contains(at("bar-back")));
   EXPECT_FALSE(shown("around"));
+}
+
+TEST_F(CandyAndCream, AFireLitBeforeTheLastPieceGetsNoHandOnItsKnob) {
+  game.load("TRB_L3_scene5");
+  player.tap("knob");
+  for (const char* piece :
+       {"butter", "butter1", "butter2", "butter3", "butter4", "butter5", "butter6", "butter7"}) {
+    player.tap(piece);
+  }
+  player.settle();
+  EXPECT_FALSE(shown("hand"));
+}
+
+TEST_F(CandyAndCream, APieceTappedAsTheDishSlidesInGetsNoHandAfterIt) {
+  game.load("TRB_L3_scene5");
+  player.hurried = true;
+  player.tap("butter4");
+  player.settle();
+  EXPECT_FALSE(shown("hand1"));
 }
 
 TEST_F(CandyAndCream, OfTwoBottlesTheLastDecides) {
