@@ -168,6 +168,38 @@ TEST_F(CandyAndCream, TheSunsAnswerOnlyWhileTheOvenIsOn) {
   EXPECT_EQ(timesOf("sound", "oven_sound"), 1);
 }
 
+TEST_F(CandyAndCream, AnOvenTappedBeforeItsHandShowsLeavesNoHandBehind) {
+  struct Case {
+    std::size_t gesturesFirst;
+    std::string tapped;
+    std::string hand;
+  };
+  for (const Case& each : {Case{0, "oven-door", "hand"}, Case{3, "effect", "hand (2)"}}) {
+    SCOPED_TRACE(each.tapped);
+    playUpTo("TRB_L3_scene7", each.gesturesFirst);
+    player.hurried = true;
+    player.tap(each.tapped);
+    player.hurried = false;
+    player.settle();
+    EXPECT_FALSE(shown(each.hand));
+  }
+}
+
+TEST_F(CandyAndCream, ADoorShutTwiceLightsTheSunsOnce) {
+  playUpTo("TRB_L3_scene7", 2);
+  player.settle();
+  player.tap("oven-door");
+  game.wait(0.35f);
+  tapNow("oven-door");
+  player.hurried = true;
+  player.tap("effect");
+  player.hurried = false;
+  player.settle();
+  EXPECT_FALSE(shown("effect"));
+  EXPECT_FALSE(shown("hand (2)"));
+  EXPECT_EQ(timesOf("sound", "Audio Source"), 1);
+}
+
 TEST_F(CandyAndCream, TheBowlCannotFollowTheOvenOffTheStage) {
   playUpTo("TRB_L3_scene7", 9);
   player.settle();
