@@ -17,6 +17,15 @@ class CandyAndCream : public GameTest {
   void makeFrom(const Walkthrough& walkthrough, std::size_t first, std::size_t end) {
     for (std::size_t i = first; i < end; ++i) player.make(walkthrough.gestures.at(i));
   }
+  // To and fro, a sweep a stroke, for as long as the tool is still held.
+  void stir(std::string_view tool, int strokes) {
+    const Vec2 from = at(tool);
+    game.press(from);
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+      player.glide(from + Vec2(stroke % 2 == 0 ? 0.6f : -0.6f, 0), 4);
+    }
+    game.release();
+  }
   // Up to the Next button.
   void playThrough(const std::string& name) {
     playUpTo(name, Walkthrough::named(name).gestures.size() - 1);
@@ -138,6 +147,35 @@ TEST_F(CandyAndCream, OfTwoBottlesTheLastDecides) {
   player.settle();
   EXPECT_EQ(world.stored().get("color"), 2);
   EXPECT_THAT(coloursSeen("smooth."), testing::ElementsAre("green"));
+}
+
+TEST_F(CandyAndCream, ABottleThatEndsOnceTheCreamTakesColourChangesNothing) {
+  playUpTo("TRB_L3_scene6.blue", 3);
+  game.wait(3.3f);  // the tray is about to leave
+  dragNow("green", at("surface"));
+  game.wait(0.8f);  // the spoon is in, and the green still pours
+  stir("spoon", 110);
+  player.settle();
+  EXPECT_EQ(world.stored().get("color"), 1);
+  EXPECT_THAT(coloursSeen("smooth."), testing::ElementsAre("blue"));
+  EXPECT_FALSE(kStage.contains(at("spoon")));
+}
+
+TEST_F(CandyAndCream, AToolTakenAwayWhileHeldFallsSilent) {
+  struct Case {
+    std::string walkthrough;
+    std::size_t gesturesFirst;
+    std::string tool;
+    std::string clip;
+  };
+  for (const Case& each :
+       {Case{"TRB_L3_scene6.blue", 3, "spoon", "stir"}, Case{"TRB_L3_scene7", 8, "bit", "whisk"}}) {
+    SCOPED_TRACE(each.walkthrough);
+    playUpTo(each.walkthrough, each.gesturesFirst);
+    player.settle();
+    stir(each.tool, 110);
+    EXPECT_EQ(std::ranges::count(game.recorder.looping | std::views::values, each.clip), 0);
+  }
 }
 
 TEST_F(CandyAndCream, ABottleHeldWhileItsTrayLeavesGoesAfterIt) {
