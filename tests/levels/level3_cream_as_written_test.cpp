@@ -12,15 +12,15 @@ const std::vector<std::string> kWinSounds{"complete_sound1", "complete_sound2", 
 const std::vector<std::string> kPieces{"butter",  "butter1", "butter2", "butter3",
                                        "butter4", "butter5", "butter6", "butter7"};
 
-class AsWritten;
+class CreamAsWritten;
 
 struct Rule {
   std::string name;
-  std::function<void(AsWritten&)> check;
+  std::function<void(CreamAsWritten&)> check;
 };
 void PrintTo(const Rule& rule, std::ostream* out) { *out << rule.name; }
 
-class AsWritten : public GameTest, public testing::WithParamInterface<Rule> {
+class CreamAsWritten : public GameTest, public testing::WithParamInterface<Rule> {
  public:
   using GameTest::game;
   using GameTest::player;
@@ -60,32 +60,32 @@ class AsWritten : public GameTest, public testing::WithParamInterface<Rule> {
   std::set<std::string> handsSeen;
 };
 
-TEST_P(AsWritten, Holds) { GetParam().check(*this); }
+TEST_P(CreamAsWritten, Holds) { GetParam().check(*this); }
 
 const std::vector<Rule> kRules{
     {"ButterHasNoWinSound",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.playThrough("TRB_L3_scene5");
        EXPECT_EQ(t.heard(kWinSounds), 0);
      }},
     {"ButterSpoonPlaysNoSoundOfItsOwn",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.playThrough("TRB_L3_scene5");
        EXPECT_EQ(t.heard({"up_sound", "down_sound", "spoon_sound"}), 0);
      }},
     {"ButterHintsAreOnlyTheTwoHands",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.playThrough("TRB_L3_scene5");
        EXPECT_THAT(t.handsSeen, testing::ElementsAre("hand", "hand1"));
      }},
     {"ButterNoMilestoneMeltsButter2",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.playThrough("TRB_L3_scene5");
        EXPECT_EQ(t.alpha("butter2"), 1);
        EXPECT_EQ(t.alpha("butter"), 0);
      }},
     {"ButterOnlyOnePieceTakesHand1Away",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.game.load("TRB_L3_scene5");
        for (const std::string& piece : kPieces) {
          if (piece != "butter4") t.player.tap(piece);
@@ -94,33 +94,33 @@ const std::vector<Rule> kRules{
        EXPECT_TRUE(t.shown("hand1"));
      }},
     {"ButterTapsAreNotCheckedAgainstThePan",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.game.load("TRB_L3_scene5");
        for (int tap = 0; tap < 8; ++tap) t.player.tap("butter7");
        t.player.settle();
        EXPECT_TRUE(t.shown("hand"));
      }},
     {"ButterKnobIsNotHeldBackByThePieces",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.game.load("TRB_L3_scene5");
        t.player.tap("knob");
        t.player.settle();
        EXPECT_TRUE(t.shown("selendr-fire"));
      }},
     {"CreamHasNoHintHand",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        for (const char* colour : {"TRB_L3_scene6.blue", "TRB_L3_scene6.green", "TRB_L3_scene6"}) {
          t.playThrough(colour);
        }
        EXPECT_THAT(t.handsSeen, testing::IsEmpty());
      }},
     {"CreamHomeButtonIsSilent",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.tapHome();
        EXPECT_THAT(t.game.recorder.namesOf("sound"), testing::IsEmpty());
      }},
     {"CreamYesNeedsNoReleaseAndNoLoadingScreen",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.tapHome();
        t.game.press(t.world.object("pop-up-button").position());
        t.game.wait(0.3f);
@@ -129,25 +129,25 @@ const std::vector<Rule> kRules{
        t.game.release();
      }},
     {"CreamColourIsNotStoredWhileItPours",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.world.stored().set("color", 2);
        const Walkthrough blue = t.playUpTo("TRB_L3_scene6.blue", 3);
        t.game.wait(2);
        EXPECT_EQ(t.world.stored().get("color"), 2);
      }},
     {"WhippingHasNoWinSoundAndNoPickUpSound",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.playThrough("TRB_L3_scene7");
        EXPECT_EQ(t.heard(kWinSounds), 0);
        EXPECT_EQ(t.heard({"up_sound", "down_sound"}), 0);
      }},
     {"WhippingHintsAreOnlyTheFourHands",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.playThrough("TRB_L3_scene7");
        EXPECT_THAT(t.handsSeen, testing::ElementsAre("hand", "hand (2)", "hand (3)", "hand1"));
      }},
     {"ShelfSlidesWithNoSoundAndNoSnapBack",
-     [](AsWritten& t) {
+     [](CreamAsWritten& t) {
        t.game.load("Spare_Shelf");
        t.game.press(t.world.object("bg").position());
        t.game.move({1, 1.06f});
@@ -157,7 +157,7 @@ const std::vector<Rule> kRules{
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Level3Cream, AsWritten, testing::ValuesIn(kRules),
+INSTANTIATE_TEST_SUITE_P(Level3Cream, CreamAsWritten, testing::ValuesIn(kRules),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
