@@ -10,12 +10,6 @@ namespace {
 using engine::Http;
 using engine::Log;
 
-std::string linkBaseIn(const nlohmann::json& settings) {
-  std::string base = settings.at("ads").value("LINK_BASE", "");
-  if (base.empty() || base.ends_with('/')) return base;
-  throw std::runtime_error("the setting ads.LINK_BASE must be empty or end in \"/\"");
-}
-
 std::string percentEncoded(std::string_view text) {
   constexpr std::string_view kPlainMarks = "-._~";
   constexpr std::string_view kDigits = "0123456789ABCDEF";
@@ -46,7 +40,9 @@ std::string onOneLine(std::string text) {
 }  // namespace
 
 ServerCommunicator::ServerCommunicator(const engine::Platform& platform)
-    : LINK_BASE(linkBaseIn(platform.settings)), http_(platform.http), log_(platform.log) {}
+    : LINK_BASE(platform.settings.at("ads").value("LINK_BASE", "")),
+      http_(platform.http),
+      log_(platform.log) {}
 
 std::string ServerCommunicator::GetNetworkIdsJson(std::string_view bundleId,
                                                   std::string_view platform) const {
@@ -59,7 +55,7 @@ std::string ServerCommunicator::GetNetworkIdsJson(std::string_view bundleId,
   if (reply.timedOut) log_.warning("========== TIME OUT FETCHING JSON ==========");
   // Having no server is how the game ships, and nothing to warn of.
   log_.write(LINK_BASE.empty() ? Log::Level::Debug : Log::Level::Warning,
-             "ERROR: Couldn't download the json. " + reply.error.value_or("The reply is empty"));
+             "ERROR: Couldn't download the json. " + reply.error.value_or(""));
   return "";
 }
 
@@ -72,9 +68,11 @@ std::string ServerCommunicator::SyncAppWithServer(std::string_view appDataJson) 
   return answer;
 }
 
-// Without a base, the path's first word would be taken for a host and looked up.
+// Without a base, or without the "/" that ends it, the path's first word would be taken for a
+// host, or run into the server's name, and be looked up: the request fails without being sent.
 Http::Reply ServerCommunicator::send(const Http::Request& request) const {
   if (LINK_BASE.empty()) return {.error = "LINK_BASE is empty"};
+  if (!LINK_BASE.ends_with('/')) return {.error = "LINK_BASE does not end in \"/\""};
   return http_.send(request);
 }
 

@@ -9,7 +9,6 @@ class ServerCommunicator {
  public:
   static constexpr double SERVER_REQUEST_TIME_OUT = 4.0;
 
-  // Throws a std::runtime_error if the setting `ads.LINK_BASE` is no base address.
   explicit ServerCommunicator(const engine::Platform& platform);
 
   // The whole reply, or "" once the failure has been logged.
@@ -17,7 +16,8 @@ class ServerCommunicator {
   // The server's answer. A failure throws a std::runtime_error.
   std::string SyncAppWithServer(std::string_view appDataJson) const;
 
-  // Empty where there is no server.
+  // Empty where there is no server. One that does not end in "/" is no base, and fails each
+  // request.
   const std::string LINK_BASE;
 
  private:

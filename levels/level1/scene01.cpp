@@ -58,6 +58,7 @@ class L1_scene1 : public StepScript {
   }
   void corn_cap() {
     hide("hand1");
+    opened = true;
     run(corncap_wait());
   }
   void Biscuit_drag(const Biscuit& biscuit) { run(Biscuit_wait(&biscuit)); }
@@ -88,7 +89,8 @@ class L1_scene1 : public StepScript {
     co_await seconds(0.3f);
     moveTo("pack-front", {-0.095f, 2.505f}, 0.6f);
     co_await seconds(0.7f);
-    show({"pop-up", "hand1"});
+    // A quick child opens the pack as it slides in: then there is nothing left to ask for.
+    if (!opened) show({"pop-up", "hand1"});
   }
 
   Routine corncap_wait() {
@@ -99,13 +101,16 @@ class L1_scene1 : public StepScript {
     offer<L1_scene1_Drag>("biscuit-1");
     hide("pop-up");
     co_await seconds(0.7f);
+    // Nor is the way to the first biscuit shown once it is in hand, or in place.
+    const auto* biscuit = object("biscuit-1").find<Draggable>();
+    if (!biscuit || biscuit->held()) co_return;
     show("hand");
     playTween("h_ind");
   }
 
   Routine Biscuit_wait(const Biscuit* biscuit) {
     hide(biscuit->name);
-    hide(biscuit->outlines);
+    hide(biscuit->outlines);  // in place, it needs them no more; left, they would cover the box
     playSound("Audio Source");
     for (std::size_t i = 0; i < biscuit->pieces.size(); ++i) {
       if (i > 0) co_await seconds(0.3f);
@@ -184,7 +189,8 @@ class L1_scene1 : public StepScript {
   }
 
   ObjectRef colliders;
-  int count = 0;  // blobs of cream
+  bool opened = false;  // the pack
+  int count = 0;        // blobs of cream
   Once helper;
 };
 

@@ -74,7 +74,6 @@ class L1_scene2 : public StirringScript {
   Routine spoon_wait() {
     co_await seconds(0.3f);
     show("s_honey");
-    playSound("scoop_sound");
     moveTo("spoon", {1.27f, -1.14f}, 0.3f);
     turnTo("spoon", 0, 0.3f);
     co_await seconds(0.3f);
@@ -172,10 +171,7 @@ class L1_scene2_Drag : public DragHandler<L1_scene2> {
   void pressed() override {
     hide(hint());
     if (is("water-jug")) setOrder(owner(), 11);
-    if (is("spoon2")) {
-      playWhileHeld("stir_sound");
-      script().grabTool();
-    }
+    if (is("spoon2")) script().grabTool();
   }
 
   void dragged() override {

@@ -131,7 +131,6 @@ class TRB_L1_scene3 : public StepScript {
   }
 
   Routine Glass_wait(const Helping* helping) {
-    show(helping->fill);  // which also tells the cues that this glass is taken
     co_await pour({.container = "glass-front",
                    .tilt = 84.887f,
                    .particles = "jug_particle",

@@ -48,7 +48,6 @@ class L1_scene4 : public StepScript {
 
   void Glass_drag(const Glass& glass) {
     playParticles(glass.particles);
-    playSound("pour_sound");
     moveTo(glass.name, glass.rowStart, 0.3f);
     turnTo(glass.name, 84.972f, 0.3f);
     run(Glass_wait(&glass));
@@ -56,6 +55,7 @@ class L1_scene4 : public StepScript {
 
   void Effect_btn() {
     hide("hand1");
+    shaken = true;
     shine(0.3f);
     run(effect_wait("Effect_btn1"));
   }
@@ -86,7 +86,6 @@ class L1_scene4 : public StepScript {
     moveTo(glass->name, glass->rowEnd, 0.3f);
     co_await seconds(0.2f);
     stopParticles(glass->particles);
-    stopSound("pour_sound");
     co_await seconds(0.5f);
     win_sound_play();
     playParticles("complete_particles");
@@ -102,7 +101,8 @@ class L1_scene4 : public StepScript {
     }
     moveTo("particals", {0.27f, 2.69f}, 0.3f);
     co_await seconds(0.5f);
-    show("hand1");
+    // A shaker shaken as it arrives needs no hand to show the way to it.
+    if (!shaken) show("hand1");
     moveTo("LOADIN-BAR-2", {-2.681f, 0.252f}, 0.3f);
   }
 
@@ -131,6 +131,8 @@ class L1_scene4 : public StepScript {
     co_await seconds(0.8f);
     co_await finale({});
   }
+
+  bool shaken = false;
 };
 
 class L1_scene4_drag : public DragHandler<L1_scene4> {

@@ -35,13 +35,21 @@ class L1_scene5 : public StepScript {
 
  private:
   void bind(Bindings& bindings) override {
-    for (const Row& row : kRows) bindings.method(row.method, [this, &row] { run(wait(&row)); });
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+      bindings.method(kRows[i].method, [this, i] {
+        tapped[i] = true;
+        run(wait(&kRows[i]));
+      });
+    }
   }
 
   Routine opening() override {
     moveTo("kit", {-0.29f, 1.62f}, 0.3f, Ease::Linear);
     co_await seconds(0.5f);
-    show({"hint", "hint1", "hint2"});
+    // A row tapped as the kit slides in has already gone to the bowl, and needs no hint.
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+      if (!tapped[i]) show(kRows[i].hint);
+    }
   }
 
   Routine wait(const Row* row) {
@@ -49,7 +57,6 @@ class L1_scene5 : public StepScript {
     for (std::size_t i = 0; i < row->diamonds.size(); ++i) {
       if (i > 0) co_await seconds(i == 1 ? row->beforeSecond : 0.3f);
       moveTo(row->diamonds[i], row->inBowl[i], 0.3f, Ease::OutBounce);
-      playSound("hop_sound");
     }
     co_await seconds(1);
     win_sound_play();
@@ -66,6 +73,8 @@ class L1_scene5 : public StepScript {
     co_await seconds(0.8f);
     co_await finale({});
   }
+
+  std::array<bool, kRows.size()> tapped{};
 };
 
 }  // namespace

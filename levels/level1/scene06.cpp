@@ -11,7 +11,6 @@ struct Block {
   Name lump;
   Name log;
   Name hint;
-  Name puff;
   Name burst;
   Name line;
   Vec2 cut;
@@ -21,7 +20,6 @@ struct Block {
 constexpr Block kBlue{.lump = "blue",
                       .log = "blue-final",
                       .hint = "hand",
-                      .puff = "blue-puff",
                       .burst = "complete_particles",
                       .line = "line",
                       .cut = {0.21f, 0.2f},
@@ -29,7 +27,6 @@ constexpr Block kBlue{.lump = "blue",
 constexpr Block kPink{.lump = "pink",
                       .log = "pink-final",
                       .hint = "hand1",
-                      .puff = "pink-puff",
                       .burst = "Bubbles",
                       .line = "line1",
                       .cut = {0.34f, -1.2f},
@@ -82,11 +79,9 @@ class L1_scene6 : public StepScript {
   // True from the tap that makes the log smooth.
   bool knead(const Block& block, TapCounter& taps) {
     hide(block.hint);
-    playParticles(block.puff);
     if (alpha(block.log) < 1) addAlpha(block.log, 0.1f);
     if (alpha(block.lump) > 0) addAlpha(block.lump, -0.1f);
     if (taps.tap() == TapCounter::Tap::Early) return false;
-    hide(block.lump);  // it has faded away; hidden, it no longer draws the cue
     playParticles(block.burst);
     win_sound_play();
     debug("a");

@@ -238,7 +238,7 @@ class L1_scene7_Drag : public DragHandler<L1_scene7> {
         drop().white_ballpress(colour);
       }
       if (is("knife1") && !script().k_helper[colour] &&
-          rub({.target = fondant.outline, .reveal = fondant.kit, .particles = "shavings"})) {
+          rub({.target = fondant.outline, .reveal = fondant.kit})) {
         drop().knife_drag(colour);
       }
     }

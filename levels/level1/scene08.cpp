@@ -43,12 +43,11 @@ struct Glitter {
   Name burst;
 };
 
-constexpr Glitter kPinkGlitter{
-    {.target = "pink_rect", .reveal = "lip-stick-glitter", .particles = "twinkles"},
-    {"cover-yellow", "purple-cover-3", "pink-2", "pink-2 (1)"},
-    kPinkBurst};
+constexpr Glitter kPinkGlitter{{.target = "pink_rect", .reveal = "lip-stick-glitter"},
+                               {"cover-yellow", "purple-cover-3", "pink-2", "pink-2 (1)"},
+                               kPinkBurst};
 constexpr Glitter kBlueGlitter{
-    {.target = "blue_rect", .reveal = "lipstick-2-glitter", .particles = "twinkles"},
+    {.target = "blue_rect", .reveal = "lipstick-2-glitter"},
     {"blue-lip-stick", "purple-cover", "ble-lipstick (1)", "ble-lipstick"},
     kBlueBurst};
 
@@ -60,19 +59,14 @@ class L1_SCENE8 : public StepScript {
  public:
   L1_SCENE8() : StepScript({.tag = "L1_scene9", .winSounds = 2}) {}
 
-  void cover_drag(const Cover& cover) {
-    show(cover.shows);
-    hide({cover.name, cover.hides});
-    run(cover_wait(&cover));
-  }
+  void cover_drag() { coverOn(kCovers[0]); }
+  void cover2_drag() { coverOn(kCovers[1]); }
+  void cover3_drag() { coverOn(kCovers[2]); }
+  void cover4_drag() { coverOn(kCovers[3]); }
 
-  void Blue_stone(const Stone& stone) {
-    moveTo(stone.name, stone.place, 0.3f);
-    setParent(stone.name, "Lipstick");
-    playParticles(kPinkBurst);
-    win_sound_play();
-    ++count;
-  }
+  void Blue_stone() { setStone(kStones[0]); }
+  void Green_stone() { setStone(kStones[1]); }
+  void Pink_stone() { setStone(kStones[2]); }
 
   void Brush_drag() {
     moveTo("brush", {0.18f, -1.98f}, 0.3f);
@@ -80,18 +74,35 @@ class L1_SCENE8 : public StepScript {
     run(brush_wait());
   }
 
-  void Brush_drag1(const Glitter& glitter) {
-    hide(glitter.plainParts);
-    playParticles(glitter.burst);
-    win_sound_play();
-    moveTo("brush", kBrushRest, 0.3f);
-  }
+  void Brush_drag1() { glitterDone(kPinkGlitter); }
+  void brush_drag2() { glitterDone(kBlueGlitter); }
 
   // Each lipstick's glitter is complete.
   bool lipstick1_helper = false;
   bool lipstick2_helper = false;
 
  private:
+  void coverOn(const Cover& cover) {
+    show(cover.shows);
+    hide({cover.name, cover.hides});
+    run(cover_wait(&cover));
+  }
+
+  void setStone(const Stone& stone) {
+    moveTo(stone.name, stone.place, 0.3f);
+    setParent(stone.name, "Lipstick");
+    playParticles(kPinkBurst);
+    win_sound_play();
+    ++count;
+  }
+
+  void glitterDone(const Glitter& glitter) {
+    hide(glitter.plainParts);
+    playParticles(glitter.burst);
+    win_sound_play();
+    moveTo("brush", kBrushRest, 0.3f);
+  }
+
   Routine opening() override { return bringCover(kCovers.front()); }
 
   Routine bringCover(const Cover& cover) {
@@ -156,6 +167,14 @@ class L1_SCENE8 : public StepScript {
   Once main_helper1;
 };
 
+// The step of each row of the tables above.
+using Step = void (L1_SCENE8::*)();
+constexpr std::array<Step, kCovers.size()> kCoverSteps{
+    &L1_SCENE8::cover_drag, &L1_SCENE8::cover2_drag, &L1_SCENE8::cover3_drag,
+    &L1_SCENE8::cover4_drag};
+constexpr std::array<Step, kStones.size()> kStoneSteps{
+    &L1_SCENE8::Blue_stone, &L1_SCENE8::Green_stone, &L1_SCENE8::Pink_stone};
+
 class L1_scene8_Drag : public DragHandler<L1_SCENE8> {
   void pressed() override {
     hide(hint());
@@ -166,15 +185,15 @@ class L1_scene8_Drag : public DragHandler<L1_SCENE8> {
     debug("abc");
     if (const Cover* cover = rowOf(kCovers); cover && inside(cover->target)) {
       if (is("cover-3")) debug("a");
-      drop().cover_drag(*cover);
+      (drop().*kCoverSteps.at(cover - kCovers.data()))();
     }
     if (const Stone* stone = rowOf(kStones); stone && inside(stone->shadow)) {
-      drop().Blue_stone(*stone);
+      (drop().*kStoneSteps.at(stone - kStones.data()))();
     }
     if (is("brush")) {
       if (dip_.fires(inside("glitter-front_rect"))) script().Brush_drag();
-      brush(kPinkGlitter, script().lipstick1_helper);
-      brush(kBlueGlitter, script().lipstick2_helper);
+      brush(kPinkGlitter, script().lipstick1_helper, &L1_SCENE8::Brush_drag1);
+      brush(kBlueGlitter, script().lipstick2_helper, &L1_SCENE8::brush_drag2);
     }
   }
 
@@ -184,9 +203,9 @@ class L1_scene8_Drag : public DragHandler<L1_SCENE8> {
   }
 
   // The brush stays in the hand, since there is a second lipstick to do.
-  void brush(const Glitter& glitter, bool& done) {
+  void brush(const Glitter& glitter, bool& done, Step step) {
     if (done || !rub(glitter.rub)) return;
-    script().Brush_drag1(glitter);
+    (script().*step)();
     done = true;
   }
 

@@ -1,4 +1,6 @@
 // The rainbow palette: five sticks are rolled into a sheet, cut round, and set in a beaded case.
+#include <glm/geometric.hpp>
+
 #include "levels/level1/level1.h"
 #include "levels/level1/workbench_script.h"
 #include "shell/cooking/swipe_detector.h"
@@ -24,6 +26,13 @@ constexpr std::array kBeadings{
     Beading{{0.253f, -2.155f}, {"2 (1)", "4 (1)"}},
     Beading{{-0.353f, -1.565f}, {"1 (1)", "4 (1)"}},
 };
+
+// As the swipe detector tells a downward swipe.
+bool isDownward(Vec2 stroke) {
+  if (stroke == Vec2(0)) return false;
+  const Vec2 way = glm::normalize(stroke);
+  return way.y < 0 && std::abs(way.x) < 0.5f;
+}
 
 class L1_scene9_Drag;
 
@@ -77,7 +86,6 @@ class L1_scene9 : public WorkbenchScript {
     moveTo("golden", beading.ball, 0.5f);
     crossFade(beading.beads, {}, 0.5f);
     crossFade({}, "golden", 0.2f);
-    puffSugar();
     if (count1 + 1 < kBeadings.size()) {
       ++count1;
     } else {
@@ -106,10 +114,18 @@ class L1_scene9 : public WorkbenchScript {
   }
 
   void listenForSwipes() {
-    if (world().pointer().wentDown()) debug("1");
-    if (world().pointer().wentUp()) debug("3");
+    const Pointer& pointer = world().pointer();
+    if (pointer.wentDown()) {
+      debug("1");
+      pressedAt = pointer.position();
+    }
+    if (pointer.wentUp()) {
+      debug("3");
+      if (pressedAt && isDownward(pointer.position() - *std::exchange(pressedAt, std::nullopt))) {
+        debug("4");  // the detector follows with "down swipe"
+      }
+    }
     if (!swipes.watch(world())) return;
-    if (swipes.down()) debug("4");
     if (swipes.left()) swipe_left();
     if (swipes.right()) swipe_right();
   }
@@ -123,7 +139,8 @@ class L1_scene9 : public WorkbenchScript {
   }
 
   void swipe_left() {
-    hide("hand1");
+    // The swiping is over for good, so the first hint goes too if no right swipe came before.
+    hide({"hand", "hand1"});
     moveTo("stick-pink", {0.98f, -0.17181f}, 0.3f);
     moveTo("stick-purple", {1.458f, -0.2118101f}, 0.3f);
     moveTo("stick-yellow", {1.954f, -0.1908101f}, 0.3f);
@@ -210,6 +227,7 @@ class L1_scene9 : public WorkbenchScript {
 
   bool check = false;  // the swiping is over
   SwipeDetector swipes;
+  std::optional<Vec2> pressedAt;
   ObjectRef stick;
   Once main_helper;
   int count = 0;           // twists of the press
@@ -217,10 +235,7 @@ class L1_scene9 : public WorkbenchScript {
 };
 
 class L1_scene9_Drag : public DragHandler<L1_scene9> {
-  void pressed() override {
-    hide(hint());
-    if (is("belan")) playWhileHeld("roll_sound");
-  }
+  void pressed() override { hide(hint()); }
 
   void dragged() override {
     debug("abc");

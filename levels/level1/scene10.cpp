@@ -16,10 +16,8 @@ struct Cut {
 
 constexpr Cut kUpperCut{{0.12f, 0.15f}, "line", "pece", {-0.02f, 0.94f}};
 constexpr Cut kLowerCut{{0.11f, -2.42f}, "line1", "pece1", {-0.01f, -3.06f}};
-constexpr Rub kCarving{
-    .target = "circle-4_rect", .reveal = "circle-final", .particles = "shavings"};
-constexpr Rub kDusting{
-    .target = "circle-final_rect", .reveal = "final-2", .particles = "pink_dust"};
+constexpr Rub kCarving{.target = "circle-4_rect", .reveal = "circle-final"};
+constexpr Rub kDusting{.target = "circle-final_rect", .reveal = "final-2"};
 
 constexpr Vec2 kKnifeRest{0.39f, 2.35f};
 constexpr Vec2 kBrushRest{1.75f, 0.99f};
@@ -38,13 +36,16 @@ class L1_scene10 : public WorkbenchScript {
   Once helper1;
 
   void knife_darg() { run(knife_wait()); }
-  void knife_darg1() { run(knife_wait1()); }
+  void knife_darg1() {
+    // The upper cut's hint may already be up, if both were made without letting go.
+    hide("hand1");
+    run(knife_wait1());
+  }
 
   void circle_btn() {
     hide("hand2");
     crossFade("circle-4", {}, 0.1f);
     crossFade({}, "circle", 0.1f);
-    puffSugar();
     if (pats.tap() == TapCounter::Tap::Spare) cheer();
   }
 
@@ -108,7 +109,7 @@ class L1_scene10 : public WorkbenchScript {
 
   Routine knife_wait() {
     co_await cutOff(kUpperCut);
-    show("hand1");
+    if (!k1_helper1.fired()) show("hand1");
   }
 
   Routine knife_wait1() {
@@ -199,7 +200,6 @@ class L1_scene10_Drag : public DragHandler<L1_scene10> {
     if (is("knife")) hide({"hand", "hand1"});
     if (is("knife-2")) hide("hand3");
     if (is("brush")) hide({"hand4", "hand5"});
-    if (is({"knife-2", "brush"})) playWhileHeld("rub_sound");
   }
 
   void dragged() override {

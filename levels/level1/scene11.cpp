@@ -11,6 +11,7 @@ class L1_scene11 : public WorkbenchScript {
   L1_scene11() : WorkbenchScript({.next = "TRB_L1_scene12", .winSounds = 2}) {}
 
   void Line_button() {
+    split = true;
     hide({"hand", "line", "stick"});
     show({"halfstick-1", "halfstick-2"});
     cheer();
@@ -23,7 +24,6 @@ class L1_scene11 : public WorkbenchScript {
     const bool unfinished = alpha("final-2") < 1 && alpha("final") < 1;
     crossFade({}, {"halfstick-2", "halfstick-1"}, 0.1f);
     crossFade({"final-2", "final"}, {}, 0.1f);
-    puffSugar();
     if (pats.tap() != TapCounter::Tap::Spare) return;
     if (unfinished) playParticles("complete_particles");
     run(stick_wait());
@@ -35,12 +35,14 @@ class L1_scene11 : public WorkbenchScript {
     bindings.method("halfstick_btn", [this] { halfstick_btn(); });
   }
 
+  // The line answers a tap from the start, so the roll may already be split by the time that its
+  // line and hint are due.
   Routine opening() override {
     moveTo("stick", {0.109f, -0.241f}, 0.3f);
     co_await seconds(0.3f);
-    show("line");
+    if (!split) show("line");
     co_await seconds(0.3f);
-    show("hand");
+    if (!split) show("hand");
   }
 
   Routine wait() {
@@ -64,6 +66,7 @@ class L1_scene11 : public WorkbenchScript {
   }
 
   TapCounter pats{10};
+  bool split = false;
 };
 
 }  // namespace

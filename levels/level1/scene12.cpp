@@ -8,10 +8,8 @@
 namespace pindlebox::level1 {
 namespace {
 
-constexpr Rub kSnipping{.target = "brush-shadow",
-                        .reveal = "mascra",
-                        .cover = {"blue", "stick-2", "brush-shadow"},
-                        .particles = "snippets"};
+constexpr Rub kSnipping{
+    .target = "brush-shadow", .reveal = "mascra", .cover = {"blue", "stick-2", "brush-shadow"}};
 
 class L1_scene12_Drag;
 
@@ -35,7 +33,6 @@ class L1_scene12 : public WorkbenchScript {
     hide("hand2");
     crossFade({}, "blue-1", 0.1f);
     crossFade({"stick-2", "blue"}, {}, 0.1f);
-    puffSugar();
     if (pats.tap() == TapCounter::Tap::Last) run(BlueBall_wait());
   }
 
@@ -136,7 +133,6 @@ class L1_scene12_Drag : public DragHandler<L1_scene12> {
       setSnipping(true);
       show("brush-shadow");
       hide("hand3");
-      playWhileHeld("snip_sound");
     }
   }
 

@@ -30,7 +30,6 @@ struct Bowl {
   float tilt = 83.37f;
   Name particles;
   Name sound;
-  Name heap;  // what is in the bowl
   Names stones;
   float stoneScale;
 };
@@ -43,7 +42,6 @@ constexpr std::array kBowls{
          .tilt = 91.02f,
          .particles = "bowl_particles",
          .sound = "bowl_sound",
-         .heap = "pink-heap",
          .stones = {"stone", "stone1", "stone2", "stone3", "stone4", "stone5"},
          .stoneScale = 1},
     Bowl{.name = "bowl-back (1)",
@@ -53,7 +51,6 @@ constexpr std::array kBowls{
          .poursAt = {-1.13f, 1.51f},
          .particles = "bowl_particles1",
          .sound = "bowl_sound",
-         .heap = "green-heap",
          .stones = {"green", "green1", "green2", "green3"},
          .stoneScale = 0.4f},
     Bowl{.name = "bowl-back (2)",
@@ -63,7 +60,6 @@ constexpr std::array kBowls{
          .poursAt = {-0.6f, 1.16f},
          .particles = "bowl_particles2",
          .sound = "bowl_sound",
-         .heap = "yellow-heap",
          .stones = {"yellow", "yellow1", "yellow2", "yellow3"},
          .stoneScale = 0.3f},
     Bowl{.name = "bowl-back (3)",
@@ -72,7 +68,6 @@ constexpr std::array kBowls{
          .outline = "blue-stone-dhadow",
          .poursAt = {0.08f, 0.89f},
          .particles = "bowl_particles3",
-         .heap = "blue-heap",
          .stones = {"blue", "blue1", "blue2", "blue3"},
          .stoneScale = 0.5f},
 };
@@ -83,7 +78,18 @@ class L1_scene13 : public StepScript {
  public:
   L1_scene13() : StepScript({.next = "TRB_L1_scene14"}) {}
 
-  void Brush_Drag(const MakeUp& part) {
+  void Brush_Drag() { putIn(kMakeUp[0]); }
+  void Kit_Drag() { putIn(kMakeUp[1]); }
+  void Lipstick_Drag() { putIn(kMakeUp[2]); }
+  void Mascara_Drag() { putIn(kMakeUp[3]); }
+
+  void stone_drag() { startPouring(kBowls[0]); }
+  void Greenstone_drag() { startPouring(kBowls[1]); }
+  void Yellowstone_drag() { startPouring(kBowls[2]); }
+  void Bluestone_drag() { startPouring(kBowls[3]); }
+
+ private:
+  void putIn(const MakeUp& part) {
     moveTo(part.name, part.place, 0.3f);
     setParent(part.name, "Frontkit");
     win_sound_play();
@@ -91,16 +97,14 @@ class L1_scene13 : public StepScript {
     ++count;
   }
 
-  void stone_drag(const Bowl& bowl) {
+  void startPouring(const Bowl& bowl) {
     moveTo(bowl.name, bowl.poursAt, 0.3f);
     turnLocallyTo(bowl.name, {0, 0, bowl.tilt}, 0.3f);
     playParticles(bowl.particles);
     playSound(bowl.sound);
-    scaleTo(bowl.heap, 0, 1.2f, Ease::Linear);
     run(Stone_wait(&bowl));
   }
 
- private:
   Routine opening() override {
     co_await seconds(0.5f);
     moveTo("makeup-bar", {0.78f, -2.45f}, 0.3f);
@@ -157,6 +161,15 @@ class L1_scene13 : public StepScript {
   Once main_helper;
 };
 
+// The step of each row of the tables above.
+using Step = void (L1_scene13::*)();
+constexpr std::array<Step, kMakeUp.size()> kPartSteps{
+    &L1_scene13::Brush_Drag, &L1_scene13::Kit_Drag, &L1_scene13::Lipstick_Drag,
+    &L1_scene13::Mascara_Drag};
+constexpr std::array<Step, kBowls.size()> kBowlSteps{
+    &L1_scene13::stone_drag, &L1_scene13::Greenstone_drag, &L1_scene13::Yellowstone_drag,
+    &L1_scene13::Bluestone_drag};
+
 class L1_scene13_Drag : public DragHandler<L1_scene13> {
   void pressed() override {
     if (const MakeUp* part = rowOf(kMakeUp)) {
@@ -172,9 +185,11 @@ class L1_scene13_Drag : public DragHandler<L1_scene13> {
   void dragged() override {
     if (const MakeUp* part = rowOf(kMakeUp)) {
       debug("abc");
-      if (inside(part->outline)) drop().Brush_Drag(*part);
+      if (inside(part->outline)) (drop().*kPartSteps.at(part - kMakeUp.data()))();
     }
-    if (const Bowl* bowl = rowOf(kBowls); bowl && inside(bowl->target)) drop().stone_drag(*bowl);
+    if (const Bowl* bowl = rowOf(kBowls); bowl && inside(bowl->target)) {
+      (drop().*kBowlSteps.at(bowl - kBowls.data()))();
+    }
   }
 
   void released() override {

@@ -14,8 +14,6 @@ class WorkbenchScript : public StepScript {
     playParticles("complete_particles");
     win_sound_play();
   }
-
-  void puffSugar() { playParticles("sugar_puff"); }
 };
 
 }  // namespace pindlebox::level1

@@ -93,10 +93,9 @@ class L2_scene1 : public StirringScript {
   L2_scene1()
       : StirringScript({.next = "TRB_L2_scene2"}, {"mixture-1", "mixture-2", "final_mixture"}) {}
 
-  void Milk_Drag(const Tipped& ingredient) {
-    moveTo(ingredient.pour.container, ingredient.overBowl, 0.5f);
-    run(Milk_wait(&ingredient));
-  }
+  void Milk_Drag() { tipIn(kMilk); }
+  void bowl_drag() { tipIn(kFlour); }
+  void Sugar_drag() { tipIn(kSugar); }
   void Egg_drag() {
     moveTo("egg", kOnRim, 0.1f).loops(2);
     run(Egg_wait());
@@ -117,6 +116,12 @@ class L2_scene1 : public StirringScript {
     co_await bring("Milk");
   }
 
+  void tipIn(const Tipped& ingredient) {
+    moveTo(ingredient.pour.container, ingredient.overBowl, 0.5f);
+    run(Milk_wait(&ingredient));
+  }
+
+  // Also `bowl_wait` and `Sugar_wait`: the one routine, with the values of each ingredient.
   Routine Milk_wait(const Tipped* ingredient) {
     co_await pour(ingredient->pour);
     co_await putAway({.container = ingredient->pour.container, .after = ingredient->pause});
@@ -212,9 +217,9 @@ class L2_scene1_Drag : public DragHandler<L2_scene1> {
   void dragged() override {
     if (is("bitter")) return clampTo(kInBowl);
     if (!inside(kOverBowl)) return;
-    for (const Tipped* ingredient : {&kMilk, &kFlour, &kSugar}) {
-      if (is(ingredient->pour.container)) drop().Milk_Drag(*ingredient);
-    }
+    if (is("Milk")) drop().Milk_Drag();
+    if (is("bowl-2-back")) drop().bowl_drag();
+    if (is("sugr-open-pack")) drop().Sugar_drag();
     if (is("egg")) drop().Egg_drag();
     if (is("butter-pece")) drop().Butter_drag();
   }

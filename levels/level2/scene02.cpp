@@ -1,5 +1,6 @@
 // The batter goes into a piping bag, is piped into the tin, and is tapped level.
 #include <algorithm>
+#include <utility>
 
 #include "levels/level2/level2.h"
 #include "shell/cooking/tap_counter.h"
@@ -118,6 +119,9 @@ class L2_scene2 : public StepScript {
     co_await seconds(0.5f);
     moveTo("bowl-front (1)", {-0.92f, -0.45f}, 0.5f);
     co_await seconds(0.2f);
+    // A second tap on the open bag runs this twice. The bag is offered once, so that its hint does
+    // not come back once it is in hand, and a drop made in between does not earn a second drop.
+    if (std::exchange(bagOffered, true)) co_return;
     offer<L2_scene2_Drag>("comoplete-cone", "hand (1)");
   }
 
@@ -125,7 +129,6 @@ class L2_scene2 : public StepScript {
     co_await seconds(0.8f);
     scaleTo(rope().name, 1, 1);
     moveTo("comoplete-cone", rope().to, 0.5f);
-    playSound("cone_sound");
     co_await seconds(0.5f);
     win_sound_play();
     if (count + 1 < kRopes.size()) {
@@ -160,6 +163,7 @@ class L2_scene2 : public StepScript {
 
   std::size_t count = 0;  // the rope under way
   TapCounter count1{4};
+  bool bagOffered = false;
 };
 
 class L2_scene2_Drag : public DragHandler<L2_scene2> {

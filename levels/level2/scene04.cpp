@@ -59,7 +59,6 @@ class L2_scene4 : public StirringScript {
     co_await seconds(0.3f);
     hide("seasior");
     show("complete (1)");
-    playSound("seasor_sound");
     co_await seconds(0.2f);
     hide({"candy-cap", "complete (1)"});
     co_await seconds(0.3f);

@@ -1,4 +1,6 @@
 // Scales are pressed into the sheet of candy, which is then trimmed and lifted from its tray.
+#include <utility>
+
 #include "levels/level2/level2.h"
 #include "shell/drag_handler.h"
 #include "shell/step_script.h"
@@ -6,11 +8,8 @@
 namespace pindlebox::level2 {
 namespace {
 
-constexpr Rub kTrimming{.target = "mixture-shade",
-                        .reveal = "mixture final",
-                        .cover = "mixture-shade",
-                        .particles = "shavings",
-                        .bar = "bar-2"};
+constexpr Rub kTrimming{
+    .target = "mixture-shade", .reveal = "mixture final", .cover = "mixture-shade", .bar = "bar-2"};
 
 class L2_Scene6_Drag;
 
@@ -77,6 +76,9 @@ class L2_scene6 : public StepScript {
     co_await seconds(0.4f);
     moveTo("desing", {5.93f, -0.9f}, 0.5f);
     disableButton("desing");
+    // A third tap on the press runs this twice. The knife comes once: a second coming would pull it
+    // back from the child's hand, show its hint again, and bring it back after its work is done.
+    if (std::exchange(knifeBrought, true)) co_return;
     co_await seconds(0.6f);
     moveTo("Knife", {-0.212f, 1.93f}, 0.5f);
     co_await seconds(0.3f);
@@ -90,7 +92,6 @@ class L2_scene6 : public StepScript {
     playParticles("sparkles (2)");
     win_sound_play();
     co_await seconds(0.3f);
-    hide("hand");  // a third tap on the press shows it again, with the knife already at work
     enableButton("mixture final");
     show("hand1");
   }
@@ -106,6 +107,7 @@ class L2_scene6 : public StepScript {
   }
 
   int count = 0;  // 1 once the press has been tapped
+  bool knifeBrought = false;
 };
 
 class L2_Scene6_Drag : public DragHandler<L2_scene6> {

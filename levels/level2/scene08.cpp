@@ -93,7 +93,8 @@ class L2_Scene8 : public StepScript {
     co_await seconds(0.5f);
     moveTo("moetar", {0, 0.09f}, 0.5f);
     co_await seconds(0.5f);
-    show("hand1");
+    // The pestle answers as it slides in; once it has been tapped the hint has nothing to show.
+    if (count1 == 0) show("hand1");
   }
 
   Routine wait3() {

@@ -20,10 +20,8 @@ constexpr std::array kPieces{
     Piece{"pece-1", "left-side-cake_rect", "left-side-cake", {-1.26f, 2.65f}, {}},
 };
 
-constexpr Rub kDusting{.target = "mixture final",
-                       .reveal = {"pece-1", "pece-2", "pece"},
-                       .cover = "mixture final",
-                       .particles = "brush_particles"};
+constexpr Rub kDusting{
+    .target = "mixture final", .reveal = {"pece-1", "pece-2", "pece"}, .cover = "mixture final"};
 
 class L2_scene9_Drag;
 
@@ -41,7 +39,12 @@ class L2_scene9 : public StepScript {
     moveTo("brush-after", {7.48f, 0.75f}, 0.5f);
     run(Brush_wait1());
   }
-  void pece_drag(const Piece& piece) {
+  void pece_drag() { place(kPieces[0]); }
+  void pece_drag2() { place(kPieces[1]); }
+  void pece_drag1() { place(kPieces[2]); }
+
+ private:
+  void place(const Piece& piece) {
     moveTo(piece.name, piece.to, 0.5f);
     if (piece.turn) turnTo(piece.name, *piece.turn, 0.5f);
     hide(piece.name);
@@ -51,7 +54,6 @@ class L2_scene9 : public StepScript {
     ++count;
   }
 
- private:
   Routine opening() override {
     co_await bringIn<L2_scene9_Drag>(
         {.item = "blesh-on", .to = {-2.21f, 1.36f}, .hint = "hand", .wait = 0.7f});
@@ -96,10 +98,7 @@ class L2_scene9 : public StepScript {
 class L2_scene9_Drag : public DragHandler<L2_scene9> {
   void pressed() override {
     if (is("blesh-on")) hide("hand");
-    if (is("brush-after")) {
-      hide("hand1");
-      playWhileHeld("brush_sound");
-    }
+    if (is("brush-after")) hide("hand1");
     for (const Piece& piece : kPieces) {
       if (!is(piece.name)) continue;
       hide("hand2");
@@ -110,8 +109,11 @@ class L2_scene9_Drag : public DragHandler<L2_scene9> {
   void dragged() override {
     if (is("blesh-on") && inside("pestal-front_rect")) drop().Brush_Drag();
     if (is("brush-after") && rub(kDusting)) drop().Brush_Drag2();
-    for (const Piece& piece : kPieces) {
-      if (is(piece.name) && inside(piece.outline)) drop().pece_drag(piece);
+    using Step = void (L2_scene9::*)();
+    constexpr std::array<Step, kPieces.size()> kSteps{&L2_scene9::pece_drag, &L2_scene9::pece_drag2,
+                                                      &L2_scene9::pece_drag1};
+    for (std::size_t i = 0; i < kPieces.size(); ++i) {
+      if (is(kPieces[i].name) && inside(kPieces[i].outline)) (drop().*kSteps[i])();
     }
   }
 };

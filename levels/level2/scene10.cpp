@@ -62,7 +62,6 @@ class L2_scene10 : public StirringScript {
     hide("hand1");
     turnTo("button", -92.19401f, 0.5f);
     show("fire");
-    playSound("simmer_sound");
     run(bunner_wait());
   }
 
@@ -151,7 +150,6 @@ class L2_scene10 : public StirringScript {
   Routine spoon_wait() {
     turnTo("button", 0, 0.5f);
     hide("fire");
-    stopSound("simmer_sound");
     co_await seconds(0.8f);
     moveTo("spoon", {-0.42f, 8.93f}, 0.5f, Ease::Linear);
     moveTo("bar", {-0.006f, 5.602f}, 0.5f, Ease::Linear);

@@ -6,17 +6,10 @@
 namespace pindlebox::level2 {
 namespace {
 
-constexpr Rub kRolling{.target = "1",
-                       .reveal = "kit-circle",
-                       .cover = "1",
-                       .particles = "pin_particles",
-                       .bar = "bar-2"};
-constexpr Rub kCutting{.target = "kit-circle",
-                       .reveal = {"kit-shape", "kit"},
-                       .cover = "kit-circle",
-                       .particles = "knife_particles"};
-constexpr Rub kCarving{
-    .target = "kit", .reveal = "complete-kit-2", .cover = "kit", .particles = "knife_particles"};
+constexpr Rub kRolling{.target = "1", .reveal = "kit-circle", .cover = "1", .bar = "bar-2"};
+constexpr Rub kCutting{
+    .target = "kit-circle", .reveal = {"kit-shape", "kit"}, .cover = "kit-circle"};
+constexpr Rub kCarving{.target = "kit", .reveal = "complete-kit-2", .cover = "kit"};
 
 constexpr Vec2 kKnifeRest{-2.78f, 0.34f};
 constexpr Vec2 kKnifeAway{-7.25f, 0.34f};
@@ -84,10 +77,7 @@ class L2_scene13 : public StepScript {
 class L2_scene13_Drag : public DragHandler<L2_scene13> {
   void pressed() override {
     if (is("knife")) hide("hand1");
-    if (is("arround")) {
-      hide("hand");
-      playWhileHeld("roll_sound");
-    }
+    if (is("arround")) hide("hand");
   }
 
   void dragged() override {

@@ -30,16 +30,21 @@ class L2_scene14 : public StepScript {
  public:
   L2_scene14() : StepScript({.next = "TRB_L2_scene15"}) {}
 
-  void Bowl_Drag(const Jar& jar) {
+  void Bowl_Drag() { pourInto(kJars[0]); }
+  void Bowl_Drag1() { pourInto(kJars[1]); }
+  void Bowl_Drag2() { pourInto(kJars[2]); }
+  void Bowl_Drag3() { pourInto(kJars[3]); }
+
+  std::array<Once, kJars.size()> p_helper;  // each jar is filled only once
+
+ private:
+  void pourInto(const Jar& jar) {
     moveTo(kMortar, jar.pourFrom, 0.5f);
     // A share of the heap goes with each pour.
     scaleTo("glitter", kHeapLeft.at(count), 4.5f, Ease::Linear);
     run(Bowl_wait(jar));
   }
 
-  std::array<Once, kJars.size()> p_helper;  // each jar is filled only once
-
- private:
   Routine opening() override {
     co_await seconds(0.5f);
     offer<L2_scene14_Drag>(kMortar, "hand");
@@ -82,8 +87,12 @@ class L2_scene14_Drag : public DragHandler<L2_scene14> {
   }
 
   void dragged() override {
+    using Step = void (L2_scene14::*)();
+    constexpr std::array<Step, kJars.size()> kSteps{&L2_scene14::Bowl_Drag, &L2_scene14::Bowl_Drag1,
+                                                    &L2_scene14::Bowl_Drag2,
+                                                    &L2_scene14::Bowl_Drag3};
     for (std::size_t i = 0; i < kJars.size(); ++i) {
-      if (script().p_helper[i].fires(inside(kJars[i].outline))) drop().Bowl_Drag(kJars[i]);
+      if (script().p_helper[i].fires(inside(kJars[i].outline))) (drop().*kSteps[i])();
     }
   }
 };

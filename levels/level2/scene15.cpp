@@ -13,12 +13,15 @@ struct Fruit {
   Vec2 to;
 };
 
+// In the order in which a drag looks for its fruit.
 constexpr std::array kFruits{
     Fruit{"graps", "graps-shadow", "bar-graps", {-2.07f, -5.81f}},
     Fruit{"stwberry-3", "stwberry-shadow", "stwberry", {2.32f, -3.88f}},
-    Fruit{"blue-berry", "biue-berry-shadow", "blue-berry-pec", {-0.59f, -1.76f}},
     Fruit{"kiwi-full", "kiwi-shadow", "kiwi", {0.79f, -5.85f}},
+    Fruit{"blue-berry", "biue-berry-shadow", "blue-berry-pec", {-0.59f, -1.76f}},
 };
+// The order in which they can be picked up, all at once.
+constexpr Names kOffered{"graps", "stwberry-3", "blue-berry", "kiwi-full"};
 
 class L2_scene15_Drag;
 
@@ -26,21 +29,25 @@ class L2_scene15 : public StepScript {
  public:
   L2_scene15() : StepScript({.tag = "L2_scene16"}) {}
 
-  void Grapes_Drag(const Fruit& fruit) {
+  void Grapes_Drag() { place(kFruits[0]); }
+  void Strawberry_Drag() { place(kFruits[1]); }
+  void kiwi_Drag() { place(kFruits[2]); }
+  void Bluebery_Drag() { place(kFruits[3]); }
+
+ private:
+  void place(const Fruit& fruit) {
     moveTo(fruit.name, fruit.to, 0.5f);
     hide(fruit.name);
     scaleTo(fruit.placed, 1, 0.7f);
-    playParticles(fruit.placed);
     win_sound_play();
     ++count;
   }
 
- private:
   Routine opening() override {
     scaleTo("pop-up", 1.5f, 1);
     co_await seconds(3);
     scaleTo("pop-up", 0, 1);
-    for (const Fruit& fruit : kFruits) offer<L2_scene15_Drag>(fruit.name);
+    for (Name fruit : kOffered) offer<L2_scene15_Drag>(fruit);
   }
 
   void update() override {
@@ -60,8 +67,12 @@ class L2_scene15_Drag : public DragHandler<L2_scene15> {
   void pressed() override { setOrder(owner(), 8); }
 
   void dragged() override {
-    for (const Fruit& fruit : kFruits) {
-      if (is(fruit.name) && inside(fruit.shadow)) drop().Grapes_Drag(fruit);
+    using Step = void (L2_scene15::*)();
+    constexpr std::array<Step, kFruits.size()> kSteps{
+        &L2_scene15::Grapes_Drag, &L2_scene15::Strawberry_Drag, &L2_scene15::kiwi_Drag,
+        &L2_scene15::Bluebery_Drag};
+    for (std::size_t i = 0; i < kFruits.size(); ++i) {
+      if (is(kFruits[i].name) && inside(kFruits[i].shadow)) (drop().*kSteps[i])();
     }
   }
 

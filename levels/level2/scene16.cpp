@@ -12,7 +12,7 @@ namespace {
 // One colour, all the way from its fruit to its well in the palette.
 struct Shade {
   Name button;  // the method that the fruit's bubble sends
-  Name bubble;
+  Name bubble;  // hidden once its fruit has dropped; the blueberry's stays
   Name piece;
   Vec2 fallsTo;
   Name burst;
@@ -63,7 +63,7 @@ constexpr std::array kShades{
           .stream = "Green_particle",
           .fill = "green-final"},
     Shade{.button = "bluebery",
-          .bubble = "bar-blueberry",
+          .bubble = "",
           .piece = "blue-berry-pec",
           .fallsTo = {2.114f, -2.397f},
           .burst = "particles3",
@@ -184,10 +184,8 @@ class L2_scene16_Drag : public DragHandler<L2_scene16> {
 
   void mix() {
     for (const Shade& shade : kShades) {
-      const Rub mixing{.target = shade.pile,
-                       .reveal = shade.pot,
-                       .cover = {shade.pile, shade.piece},
-                       .particles = "spoon_particles"};
+      const Rub mixing{
+          .target = shade.pile, .reveal = shade.pot, .cover = {shade.pile, shade.piece}};
       if (!script().mixed(shade) && rub(mixing)) script().spoon_Drag(shade);
     }
   }

@@ -54,7 +54,8 @@ class L2_scene19 : public StepScript {
   void Heart_Drag() {
     moveTo("heart-2", {1.13f, -0.68f}, 0.5f);
     hide("heart-2");
-    scaleTo("nail hear", 1, 0.8f);
+    // To a depth of 1 as well: `scaleTo` would leave it flat.
+    world().tweens().scale(object("nail hear"), {1, 1, 1}, 0.8f);
     run(finish_wait());
   }
 

@@ -75,7 +75,6 @@ class L2_scene20 : public StepScript {
 
   void Chocolate1() {
     hide({"hand1", "chgoclate-3"});
-    playSound("cut_sound");
     moveTo("pec-2", {-0.18f, -6.99f}, 0.5f);
     run(chocolate_wait1());
   }

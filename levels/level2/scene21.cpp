@@ -1,4 +1,6 @@
 // Four clams open, and their pearls hop into a bowl.
+#include <set>
+
 #include "levels/level2/level2.h"
 #include "shell/step_script.h"
 
@@ -36,7 +38,6 @@ class L2_scene21 : public StepScript {
 
   Routine opening() override {
     scaleTo("pop", 1, 1);
-    playSound("pop_upsound");
     co_await seconds(3);
     scaleTo("pop", 0, 1);
   }
@@ -59,9 +60,9 @@ class L2_scene21 : public StepScript {
     // The move begins after the change of parent, so its place is the bowl's.
     moveTo(clam->pearl, clam->inBowl, 0.5f);
     setParent(clam->pearl, "bowl-back");
-    playSound("pearl_sound");
     disableButton(clam->button);
-    ++count;
+    // A clam tapped twice runs this twice, but it has only the one pearl to give.
+    if (inBowl.insert(clam->pearl).second) ++count;
   }
 
   void update() override {
@@ -76,6 +77,7 @@ class L2_scene21 : public StepScript {
   }
 
   std::size_t count = 0;  // pearls in the bowl
+  std::set<Name> inBowl;
   Once main_helper;
 };
 

@@ -96,7 +96,6 @@ TEST(AdLayer, ABadSettingIsNamedAndSwitchesAdvertsOff) {
        "ads.scenes[1].interstitialAdSequence[1] must be one of None, Admob, Unity,"},
       {table({entry({}), "Admob"}), "ads.scenes[1] must be a map"},
       {{{"useTestAds", "perhaps"}}, "ads.useTestAds must be true or false"},
-      {{{"LINK_BASE", "http://localhost"}}, "ads.LINK_BASE must be empty or end in"},
   };
   for (const auto& [settings, message] : cases) {
     AdsGame game(settings);

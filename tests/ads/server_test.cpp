@@ -174,7 +174,7 @@ TEST_F(AdServer, ARedirectIsFollowedAndHidingAdsStillStartsTheNetworks) {
 TEST_F(AdServer, AFailedDownloadLeavesTheShippedValues) {
   const std::vector<std::pair<Handler, std::string>> cases{
       {answer(kHideAds, 500), "500"},
-      {answer(""), "empty"},
+      {answer(""), ""},
       {answer(kHideAds + std::string(1 << 20, ' ')), "longer than 1048576 bytes"},
       {cutOff(/*stalls=*/false), ""},
       {redirect("ftp://127.0.0.1/settings"), "\"ftp\""},
@@ -185,10 +185,17 @@ TEST_F(AdServer, AFailedDownloadLeavesTheShippedValues) {
     EXPECT_THAT(failedStart(),
                 ElementsAre(testing::AllOf(StartsWith(kDownloadFailed), HasSubstr(cause))));
   }
+  serve(answer(""));
+  EXPECT_THAT(failedStart(), ElementsAre(kDownloadFailed));
   stop();
   EXPECT_THAT(failedStart(), ElementsAre(StartsWith(kDownloadFailed)));
   base = "file:///etc/";
   EXPECT_THAT(failedStart(), ElementsAre(HasSubstr("\"file\"")));
+  // A base without its "/" sends nothing, and fails like a server that is not there.
+  base.pop_back();
+  const std::size_t sent = http.asked.size();
+  EXPECT_THAT(failedStart(), ElementsAre(kDownloadFailed + "LINK_BASE does not end in \"/\""));
+  EXPECT_EQ(http.asked.size(), sent);
 }
 
 TEST_F(AdServer, AStallTimesOutAndWhatHadArrivedIsDropped) {

@@ -27,7 +27,7 @@ TEST_F(GemsAndLipsticks, GlassesTakeSyrupOnceEachInAnyOrder) {
   drop("glass-front", "glass3_rect");
   drop("glass-front", "glass3_rect");
   EXPECT_EQ(timesOf("particles", "jug_particle"), 1);
-  EXPECT_TRUE(shown("syrup-cue-1"));
+  for (const char* hint : {"hand", "hand (1)", "hand (2)"}) EXPECT_FALSE(shown(hint)) << hint;
 
   drop("glass-front", "glass1_rect");
   EXPECT_TRUE(shown("hand (1)"));

@@ -48,6 +48,8 @@ TEST_F(MakeUp, ASwipeActsOnceAndALeftOneEndsTheSwiping) {
   const Walkthrough walkthrough = playUpTo("TRB_L1_scene9", 0);
   const Vec2 blue = at("stick-blue");
   player.make(walkthrough.gestures.at(1));
+  player.settle();
+  EXPECT_FALSE(shown("hand")) << "a right swipe can no longer be made";
   player.make(walkthrough.gestures.at(0));
   player.settle();
   EXPECT_THAT(at("stick-blue"), Near(blue));
@@ -56,14 +58,19 @@ TEST_F(MakeUp, ASwipeActsOnceAndALeftOneEndsTheSwiping) {
   EXPECT_THAT(handsOnStage(), ElementsAre("hand3"));
 }
 
+// The upper cut's hint is due 1.1 s after that cut: the lower one may come before or after it.
 TEST_F(MakeUp, BothCutsInOneStrokeLeaveNoHintBehind) {
-  playUpTo("TRB_L1_scene10", 0);
-  grab("knife");
-  holdOver("line", 0.1f);
-  holdOver("line1", 0.1f);
-  letGo();
-  EXPECT_EQ(timesOf("sound", "knife_sound"), 2);
-  EXPECT_THAT(handsOnStage(), ElementsAre("hand2"));
+  for (const float beforeTheLowerCut : {0.1f, 1.5f}) {
+    SCOPED_TRACE(beforeTheLowerCut);
+    playUpTo("TRB_L1_scene10", 0);
+    game.recorder.events.clear();
+    grab("knife");
+    holdOver("line", beforeTheLowerCut);
+    holdOver("line1", 0.1f);
+    letGo();
+    EXPECT_EQ(timesOf("sound", "knife_sound"), 2);
+    EXPECT_THAT(handsOnStage(), ElementsAre("hand2"));
+  }
 }
 
 TEST_F(MakeUp, TheBrushAndItsHintStayAwayOnceTheHeadIsDusted) {
@@ -85,13 +92,28 @@ TEST_F(MakeUp, TheHalvesAskForAnEleventhPatAndThenNoMore) {
   for (int pat = 0; pat < 11; ++pat) {
     player.settle();
     game.wait(0.5f);
-    EXPECT_THAT(handsOnStage(), ElementsAre(pat == 0 ? "hand1" : "pat-cue"));
+    if (pat == 0) {
+      EXPECT_THAT(handsOnStage(), ElementsAre("hand1"));
+    } else {
+      EXPECT_THAT(handsOnStage(), testing::IsEmpty());
+    }
     EXPECT_EQ(timesOf("sound", "End_sound"), 0);
     player.tap(Vec2(0));  // where the line was
   }
   player.settle();
   EXPECT_EQ(timesOf("sound", "End_sound"), 1);
   EXPECT_THAT(handsOnStage(), testing::IsEmpty());
+}
+
+// The roll answers as soon as it is on the stage, so a child may split it while it still comes in.
+TEST_F(MakeUp, ARollSplitAsItArrivesGetsNoLineOrHintAfterwards) {
+  game.load("TRB_L1_scene11");
+  game.wait(0.15f);
+  ASSERT_GT(at("stick").x, 0.3f) << "still on its way";
+  player.tap(at("stick"));
+  player.settle();
+  EXPECT_FALSE(shown("line"));
+  EXPECT_THAT(handsOnStage(), ElementsAre("hand1"));
 }
 
 TEST_F(MakeUp, TheScissorsSnipOnlyWhileHeld) {
@@ -104,13 +126,19 @@ TEST_F(MakeUp, TheScissorsSnipOnlyWhileHeld) {
   EXPECT_FALSE(snipping());
 }
 
-// A child grips where the fingertip starts and moves as it moves.
+// A child grips where the fingertip starts and moves as it moves. The box's one hint goes with the
+// first part that is picked up, so the other three are put in without one.
 TEST_F(MakeUp, FollowingTheHandFillsTheBoxAndPoursEveryBowl) {
-  playUpTo("TRB_L1_scene13", 0);
-  for (int drag = 0; drag < 8; ++drag) {
+  const Walkthrough walkthrough = playUpTo("TRB_L1_scene13", 0);
+  for (std::size_t drag = 0; drag < 8; ++drag) {
     player.settle();
     game.wait(1);
     const auto hands = handsOnStage();
+    if (drag >= 1 && drag <= 3) {
+      EXPECT_THAT(hands, testing::IsEmpty()) << "before drag " << drag;
+      player.make(walkthrough.gestures.at(drag));
+      continue;
+    }
     ASSERT_EQ(hands.size(), 1u) << "before drag " << drag;
     const Vec2 by = object(hands[0]).get<Animation>().by;
     Vec2 start = at(hands[0]);

@@ -4,6 +4,7 @@ namespace pindlebox {
 namespace {
 
 using SharingGlitter = GameTest;
+using StarGlitter = GameTest;
 
 class MirrorSyrup : public GameTest {
  protected:
@@ -15,6 +16,34 @@ class MirrorSyrup : public GameTest {
     player.settle();
   }
 };
+
+// The pestle answers as it slides in, before its hint is due: once it has been tapped, the hint
+// does not come after all.
+TEST_F(StarGlitter, APestleTappedAsItArrivesIsGivenNoHintAfterwards) {
+  playUpTo("TRB_L2_scene8", 2);
+  player.hurried = true;
+  player.tap("moetar");
+  game.wait(3);
+  EXPECT_FALSE(shown("hand1"));
+}
+
+// Before their turn, the pestle and the kettle wait off the stage, out of reach of a tap or a drag
+// at its very edge.
+TEST_F(StarGlitter, ThePestleCannotBeTappedBeforeItComes) {
+  game.load("TRB_L2_scene8");
+  game.wait(1);
+  player.tap(Vec2{0, 4.9f});
+  game.wait(2);
+  EXPECT_EQ(timesOf("sound", "crush_sound"), 0);
+}
+
+TEST_F(MirrorSyrup, TheKettleCannotBePickedUpBeforeItComes) {
+  game.load("TRB_L2_scene11");
+  game.wait(1);
+  game.press({3.332f, 2.5f});
+  game.release();
+  EXPECT_EQ(timesOf("sound", "up_sound"), 0);
+}
 
 TEST_F(MirrorSyrup, TheHobCannotBeLitBeforeTheCandiesAreIn) {
   playUpTo("TRB_L2_scene10", 2);

@@ -1,3 +1,4 @@
+#include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
 
 namespace pindlebox {
@@ -59,6 +60,24 @@ TEST_F(SpongeAndCandy, HurriedTapsOnTheDoorAndTheTinLeaveTheOvenToBeFinished) {
   EXPECT_EQ(timesOf("scene", "TRB_L2_scene4"), 1);
 }
 
+TEST_F(SpongeAndCandy, HurriedTapsOnTheFridgeAndTheTrayLeaveTheClockToBeTurned) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene5", 0);
+  player.settle();
+  for (const char* item : {"fridge-door", "fridge-door", "fridge-door", "try", "try", "try"}) {
+    game.press(at(item));
+    game.release();
+    game.wait(0.35f);
+  }
+  // The door opened once, the tray went in once, and no hint is left pointing at either.
+  EXPECT_EQ(timesOf("sound", "fridge-door"), 1);
+  EXPECT_EQ(timesOf("sound", "sound"), 1);
+  player.settle();
+  EXPECT_FALSE(shown("hand 1") || shown("hand 2") || shown("hand"));
+  player.rescue(walkthrough);
+  EXPECT_EQ(timesOf("sound", "Nedl_sound"), 4);
+  EXPECT_EQ(timesOf("scene", "TRB_L2_scene6"), 1);
+}
+
 TEST_F(SpongeAndCandy, TheSpongeIsDoneWhicheverStarsAreTapped) {
   const std::vector<std::vector<std::string>> orders{
       {"STAR-1 (3)", "STAR-1 (2)", "STAR-1 (1)", "STAR-1"},
@@ -97,6 +116,27 @@ TEST_F(SpongeAndCandy, ExtraTapsOnThePressLeaveNoHintBehind) {
   player.settle();
   EXPECT_FALSE(shown("hand"));
   EXPECT_TRUE(shown("hand1"));
+  // The knife came once, and went once its work was done.
+  EXPECT_THAT(Vec2(object("Knife").localPosition), Near({4.24f, 0.15f}));
+  EXPECT_EQ(timesOf("particles", "sparkles (2)"), 1);
+}
+
+TEST_F(SpongeAndCandy, ATwiceTappedBagIsOfferedOnceAndADropPipesOneRope) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene2", 1);
+  player.settle();
+  drum(at("cone-front"), 2);
+  ASSERT_EQ(timesOf("particles", "sparkles (1)"), 2);
+  Gesture pipe = walkthrough.gestures.at(2);
+  pipe.hurry = true;
+  pipe.times = 1;
+  player.make(pipe);
+  // While the first rope is piped the bag can be neither picked up nor pointed at.
+  game.wait(0.6f);
+  EXPECT_EQ(object("comoplete-cone").find<Draggable>(), nullptr);
+  EXPECT_FALSE(shown("hand (1)"));
+  player.settle();
+  EXPECT_EQ(object("1").localScale.x, 1);
+  EXPECT_EQ(object("1 (1)").localScale.x, 0);
 }
 
 TEST_F(SpongeAndCandy, ASwipeToTheLeftCountsOnlyAfterOneToTheRight) {

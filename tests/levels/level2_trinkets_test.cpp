@@ -33,11 +33,17 @@ TEST_F(Trinkets, TheFruitWaitsWhileThePictureShowsTheWay) {
   EXPECT_THAT(Vec2(object("pop-up").localScale), Near({0, 0}));
 }
 
-TEST_F(Trinkets, TheHandMovesOnToTheFruitThatIsLeft) {
-  playUpTo("TRB_L2_scene16", 2);
+// Every tap on a fruit counts, whichever it is; the fourth brings the spoon to the jars.
+TEST_F(Trinkets, FourTapsOnOneFruitBringTheSpoon) {
+  playUpTo("TRB_L2_scene16", 0);
+  for (int tap = 0; tap < 3; ++tap) player.tap("bar-blueberry");
   player.settle();
-  EXPECT_TRUE(shown("fruit-cue"));
-  EXPECT_THAT(at("fruit-cue"), Near(at("bar-kiwi"), 0.3f));
+  EXPECT_FALSE(kStage.contains(at("spoon")));
+
+  player.tap("bar-blueberry");
+  player.settle();
+  EXPECT_THAT(Vec2(object("spoon").localPosition), Near({1.39f, 0.13f}));
+  EXPECT_TRUE(shown("hand"));  // only the grapes take it away
 }
 
 TEST_F(Trinkets, PotsPourSideBySideAndTheFinaleWaitsForTheLast) {
@@ -58,30 +64,46 @@ TEST_F(Trinkets, PotsPourSideBySideAndTheFinaleWaitsForTheLast) {
   }
 }
 
-TEST_F(Trinkets, TheBallsHintShowsADragFirstAndThenAPat) {
-  playUpTo("TRB_L2_scene17", 0);
-  drag("ball", {.point = {2, -3}});
-  player.settle();
-  EXPECT_TRUE(shown("ball-cue"));
-  EXPECT_FALSE(shown("pat-cue"));
-
-  drag("ball", {"stick"});
-  player.tap("ball");
-  player.settle();
-  EXPECT_FALSE(shown("ball-cue"));
-  EXPECT_TRUE(shown("pat-cue"));
-}
-
-TEST_F(Trinkets, APattedLumpFlattensButStaysSolidUntilItIsUsedUp) {
+// Once on the stick the ball keeps its collider, and is patted as a button until the cover is on.
+TEST_F(Trinkets, SevenPatsPutTheCoverOnTheStick) {
   playUpTo("TRB_L2_scene17", 2);
   player.settle();
-  const Vec3 halfway = object("ball").localScale;
-  EXPECT_GT(halfway.x, 1.5f * halfway.y);
-  EXPECT_EQ(object("solid-ball").get<SpriteRenderer>().colour.a, 1);
+  EXPECT_FALSE(shown("hand1"));
+  EXPECT_LT(sprite("stick-cover").colour.a, 1);
+  EXPECT_EQ(timesOf("particles", "particles"), 0);
 
-  for (int pat = 0; pat < 3; ++pat) player.tap("ball");
+  playUpTo("TRB_L2_scene17", 3);
   player.settle();
-  EXPECT_EQ(object("solid-ball").get<SpriteRenderer>().colour.a, 0);
+  EXPECT_GE(sprite("stick-cover").colour.a, 1);
+  EXPECT_LE(sprite("ball").colour.a, 0);
+  EXPECT_EQ(timesOf("particles", "particles"), 1);
+  EXPECT_FALSE(buttonMethod(object("ball")).has_value());
+  EXPECT_TRUE(shown("hand2"));
+}
+
+// A clam tapped again while its pearl is on the way gives no second pearl: the bowl waits for all
+// four before it leaves.
+TEST_F(Trinkets, AClamTappedTwiceCountsOnePearl) {
+  playUpTo("TRB_L2_scene21", 0);
+  const auto twice = [&](const std::string& clam) {
+    const Vec2 point = *gripOn(object(clam));
+    player.tap(point);
+    game.wait(0.35f);
+    player.tap(point);
+  };
+  twice("shell-2-front");
+  twice("shell-2-front (2)");
+  player.settle();
+  EXPECT_EQ(timesOf("particles", "p1"), 0);
+  EXPECT_FALSE(kStage.contains(at("Next_button")));
+
+  player.tap("shell-front");
+  player.tap("shell-front (1)");
+  player.settle();
+  EXPECT_EQ(timesOf("particles", "p1"), 1);
+  for (const char* pearl : {"stone-2", "stone-3", "stone-4", "stone-5"}) {
+    EXPECT_EQ(object(pearl).parent()->name, "bowl-back") << pearl;
+  }
 }
 
 TEST_F(Trinkets, ChocolateIsNotCutBeforeItIsUnwrapped) {
@@ -99,6 +121,22 @@ TEST_F(Trinkets, ChocolateIsNotCutBeforeItIsUnwrapped) {
   game.wait(1);
   player.arrive();
   EXPECT_EQ(world.sceneName(), walkthrough.next);
+}
+
+// Once it has come in, the way on stands wholly on the stage.
+TEST_F(Trinkets, NextComesWhollyOntoTheStage) {
+  for (const char* scene : {"TRB_L2_scene16", "TRB_L2_scene17", "TRB_L2_scene18", "TRB_L2_scene19",
+                            "TRB_L2_scene20", "TRB_L2_scene21", "TRB_L2_scene22"}) {
+    SCOPED_TRACE(scene);
+    const auto gestures = Walkthrough::named(scene).gestures.size();
+    playUpTo(scene, gestures - 1);
+    player.settle();
+    game.wait(3.5f);  // a finale may start a step after the scene comes to rest
+    const Rect face = object("Next_button").child(0).get<SpriteRenderer>().bounds();
+    EXPECT_TRUE(kStage.contains({face.left, face.bottom}) &&
+                kStage.contains({face.right, face.top}))
+        << face.left << " to " << face.right << ", " << face.bottom << " to " << face.top;
+  }
 }
 
 }  // namespace

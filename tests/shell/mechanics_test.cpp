@@ -79,6 +79,7 @@ objects:
   fill: {scale: [0, 1]}
   noise: {sound: {clip: stir, loop: true}}
   sparkles: {like: sparkles}
+  tray: {at: [2, 1], children: {cup: {CookDrag: }}}
 )");
   }
 
@@ -162,12 +163,19 @@ TEST_F(Mechanics, ADragSnapsBackOnTheEdgeAndDropsInside) {
   EXPECT_TRUE(gripOn(object("jug")));
 }
 
-TEST_F(Mechanics, AThingCaughtOnItsWayGoesBackToWhereItWasHeading) {
+// Put back where it was picked up, it would stay half way in, or hang where its tray has left.
+TEST_F(Mechanics, AThingCaughtOnItsWayOrOnAMovingTrayGoesBackToItsPlace) {
   cook().moveTo("jug", {0, 3}, 0.5f);
   game.press({0, 0});
   game.wait(1);
   game.release();
   EXPECT_THAT(at("jug"), Near({0, 3}));
+
+  cook().moveTo("tray", {2.5f, 1}, 0.5f);
+  game.press({2, 1});
+  game.wait(1);
+  game.release();
+  EXPECT_THAT(at("cup"), Near({2.5f, 1}));
 }
 
 TEST_F(Mechanics, RubbingKeepsItsProgressAndEndsOnlyInsideTheTarget) {

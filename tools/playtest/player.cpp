@@ -265,6 +265,9 @@ void Player::settle() {
     return left() || (world_.tweens().idle() && world_.scheduler().idle());
   };
   waitUntil(still, kLongestAnimation);
+  // A test of each step may start the next animation one step after the last one ended.
+  if (!left()) game_.step();
+  waitUntil(still, kLongestAnimation);
   // A moment's thought, in which buttons get ready again and hints come up.
   waitUntil(left, 0.9f);
 }
