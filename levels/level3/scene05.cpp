@@ -64,24 +64,27 @@ class L3_scene5 : public StirringScript {
     co_await seconds(0.8f);
     moveTo("Butter", {0.1480913f, 0.4246183f}, 0.5f, Ease::Linear);
     co_await seconds(0.8f);
-    show("hand1");
+    if (!hand1Heeded) show("hand1");  // the dish can be tapped as it slides in
   }
 
   void Butter(const Piece& piece) {
     hide(piece.hint);
+    if (!piece.hint.empty()) hand1Heeded = true;
     moveTo(piece.name, piece.inPan, 0.5f);
     ++count;
   }
 
   void update() override {
-    if (main_helper.fires(count == kPieces.size())) show("hand");
+    // A knob tapped before the last piece has lit the fire already: no hand points at it then.
+    if (main_helper.fires(count == kPieces.size()) && !lit) show("hand");
     StirringScript::update();
   }
 
   Routine wait() {
     co_await seconds(0.8f);
-    hide({"hand", "hand1"});
+    hide("hand");
     show("selendr-fire");
+    lit = true;
     co_await seconds(0.8f);
     if (stir.a > 0) co_return;  // a later tap on the knob must not fetch the spoon again
     moveTo("spoon", {0.58f, 1.09f}, 0.5f, Ease::OutBounce);
@@ -123,6 +126,8 @@ class L3_scene5 : public StirringScript {
 
   std::size_t count = 0;  // taps on butter
   Once main_helper;
+  bool lit = false;          // the knob has lit the fire
+  bool hand1Heeded = false;  // the piece that takes "hand1" away has been tapped
 };
 
 class L3_scene5_Drag : public DragHandler<L3_scene5> {
@@ -130,12 +135,16 @@ class L3_scene5_Drag : public DragHandler<L3_scene5> {
   L3_scene5_Drag() { playsSounds = false; }
 
  private:
+  // The spoon stirs quietly: its sound is only ever stopped.
   void pressed() override {
-    playWhileHeld("spoon_sound");
+    stopSound("spoon_sound");
     script().grabTool();
   }
   void dragged() override { clampTo(kInPan); }
-  void released() override { script().releaseTool(); }
+  void released() override {
+    stopSound("spoon_sound");
+    script().releaseTool();
+  }
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The first half of the scene: the cream is warmed in the oven.
 #include "levels/level3/scene07.h"
 
+#include <utility>
+
 #include "levels/level3/level3.h"
 
 namespace pindlebox::level3 {
@@ -90,6 +92,9 @@ void L3_scene7::offerDoor(Name hint, Name method) {
 
 void L3_scene7::bowl_fun1() {
   hide("hand (3)");
+  // The door still answers for a moment after it has been shut; a second tap must not light
+  // the suns again over those already tapped.
+  if (std::exchange(doorShut, true)) return;
   run(bowl_wait1());
 }
 
@@ -102,7 +107,6 @@ Routine L3_scene7::bowl_wait1() {
   co_await seconds(0.7f);
   moveTo("oven", {0.26f, 0.02f}, 0.3f);
   moveTo(kBowl, {0.3f, -0.24f}, 0.3f);
-  show("oven-glow");
   for (const Sun& sun : kSuns) {
     show(sun.tap.sparkle);
     enableButton(sun.tap.sparkle);
@@ -127,7 +131,6 @@ Routine L3_scene7::wait() {
     disableButton(sun.tap.sparkle);  // a later tap would set the oven humming for good
   }
   stopSound("oven_sound");
-  hide("oven-glow");
   moveTo("bar-back", {0.09f, 5.82f}, 0.3f);
   co_await seconds(2);
   offerDoor("hand", "ovendoor1");

@@ -62,6 +62,7 @@ class L3_scene7 : public StirringScript {
 
   StirCounter stir1;  // the beater in the kit
   int count = 0;      // taps on suns
+  bool doorShut = false;
   Once main_helper1;
 };
 

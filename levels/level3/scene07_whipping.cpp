@@ -1,4 +1,6 @@
 // The second half of the scene: the cream is whipped in the bowl, and again in the vanity case.
+#include <optional>
+
 #include "levels/level3/colour_choice.h"
 #include "levels/level3/scene07.h"
 
@@ -29,13 +31,14 @@ constexpr ByColour<Cream> kCreams{{
      .finished = "final"},
 }};
 
+// The foamy and whipped layers are left alone until the cream is half whipped.
 struct BowlMilestone {
   int sweeps;
   float bar;
   float smooth;
   float frothy;
-  float foamy = 0;
-  float whipped = 0;
+  std::optional<float> foamy;
+  std::optional<float> whipped;
 };
 
 constexpr std::array kBowlMilestones{
@@ -91,7 +94,8 @@ void L3_scene7::swept(int a) {
     if (a != milestone.sweeps) continue;
     fadeTo(cream().smooth, milestone.smooth, 0.3f);
     fadeTo(cream().frothy, milestone.frothy, 0.3f);
-    fadeEach({{cream().foamy, milestone.foamy}, {cream().whipped, milestone.whipped}}, 0.3f);
+    if (milestone.foamy) fadeTo(cream().foamy, *milestone.foamy, 0.3f);
+    if (milestone.whipped) fadeTo(cream().whipped, *milestone.whipped, 0.3f);
     playParticles("mix_particles");
     scaleXTo("bar-front", milestone.bar, 1);
     churnBowl(cream());
@@ -124,7 +128,6 @@ Routine L3_scene7::endBeating(StirCounter* counter) {
 Routine L3_scene7::bit_wait() {
   co_await endBeating(&stir);
   moveTo(kBowl, {-1.71f, 0.61f}, 0.5f);
-  playTween("make-room");
   co_await seconds(0.4f);
   moveTo("kit", {0.04f, -1.02f}, 0.3f);
   co_await seconds(0.2f);

@@ -18,6 +18,15 @@ class CandyAndCream : public GameTest {
   void makeFrom(const Walkthrough& walkthrough, std::size_t first, std::size_t end) {
     for (std::size_t i = first; i < end; ++i) player.make(walkthrough.gestures.at(i));
   }
+  // To and fro, a sweep a stroke, for as long as the tool is still held.
+  void stir(std::string_view tool, int strokes) {
+    const Vec2 from = at(tool);
+    game.press(from);
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+      player.glide(from + Vec2(stroke % 2 == 0 ? 0.6f : -0.6f, 0), 4);
+    }
+    game.release();
+  }
   // Up to the Next button.
   void playThrough(const std::string& name) {
     playUpTo(name, Walkthrough::named(name).gestures.size() - 1);
@@ -167,29 +176,32 @@ TEST_F(CandyAndCream, TheFridgeLeavesNoStepToBeTakenTwiceAndNoHintBehind) {
   }
 }
 
-TEST_F(CandyAndCream, TheSpoonIsHeardWhileItStirsTheButter) {
-  const auto stirring = [this] {
-    return std::ranges::count(game.recorder.looping | std::views::values, "stir");
-  };
-  playUpTo("TRB_L3_scene5", 9);
-  player.settle();
-  const Vec2 spoon = at("spoon");
-  game.press(spoon);
-  player.glide(spoon + Vec2(0.3f, 0), 10);
-  EXPECT_EQ(stirring(), 1);
-  player.glide(spoon - Vec2(0.3f, 0), 20);
-  EXPECT_EQ(stirring(), 1);
-  game.release();
-  EXPECT_EQ(stirring(), 0);
-}
-
-TEST_F(CandyAndCream, TheSpoonIsHeardInTheButterAndIsNotFetchedBack) {
+TEST_F(CandyAndCream, AKnobTurnedAfterTheStirringDoesNotFetchTheSpoonBack) {
   playThrough("TRB_L3_scene5");
-  EXPECT_EQ(timesOf("sound", "spoon_sound"), 1);
   player.tap("knob");
   player.settle();
   EXPECT_FALSE(kStage.contains(at("spoon")));
+  EXPECT_FALSE(kStage.contains(at("bar-back")));
   EXPECT_FALSE(shown("around"));
+}
+
+TEST_F(CandyAndCream, AFireLitBeforeTheLastPieceGetsNoHandOnItsKnob) {
+  game.load("TRB_L3_scene5");
+  player.tap("knob");
+  for (const char* piece :
+       {"butter", "butter1", "butter2", "butter3", "butter4", "butter5", "butter6", "butter7"}) {
+    player.tap(piece);
+  }
+  player.settle();
+  EXPECT_FALSE(shown("hand"));
+}
+
+TEST_F(CandyAndCream, APieceTappedAsTheDishSlidesInGetsNoHandAfterIt) {
+  game.load("TRB_L3_scene5");
+  player.hurried = true;
+  player.tap("butter4");
+  player.settle();
+  EXPECT_FALSE(shown("hand1"));
 }
 
 TEST_F(CandyAndCream, OfTwoBottlesTheLastDecides) {
@@ -199,6 +211,35 @@ TEST_F(CandyAndCream, OfTwoBottlesTheLastDecides) {
   player.settle();
   EXPECT_EQ(world.stored().get("color"), 2);
   EXPECT_THAT(coloursSeen("smooth."), testing::ElementsAre("green"));
+}
+
+TEST_F(CandyAndCream, ABottleThatEndsOnceTheCreamTakesColourChangesNothing) {
+  playUpTo("TRB_L3_scene6.blue", 3);
+  game.wait(3.3f);  // the tray is about to leave
+  dragNow("green", at("surface"));
+  game.wait(0.8f);  // the spoon is in, and the green still pours
+  stir("spoon", 110);
+  player.settle();
+  EXPECT_EQ(world.stored().get("color"), 1);
+  EXPECT_THAT(coloursSeen("smooth."), testing::ElementsAre("blue"));
+  EXPECT_FALSE(kStage.contains(at("spoon")));
+}
+
+TEST_F(CandyAndCream, AToolTakenAwayWhileHeldFallsSilent) {
+  struct Case {
+    std::string walkthrough;
+    std::size_t gesturesFirst;
+    std::string tool;
+    std::string clip;
+  };
+  for (const Case& each :
+       {Case{"TRB_L3_scene6.blue", 3, "spoon", "stir"}, Case{"TRB_L3_scene7", 8, "bit", "whisk"}}) {
+    SCOPED_TRACE(each.walkthrough);
+    playUpTo(each.walkthrough, each.gesturesFirst);
+    player.settle();
+    stir(each.tool, 110);
+    EXPECT_EQ(std::ranges::count(game.recorder.looping | std::views::values, each.clip), 0);
+  }
 }
 
 TEST_F(CandyAndCream, ABottleHeldWhileItsTrayLeavesGoesAfterIt) {
@@ -227,6 +268,38 @@ TEST_F(CandyAndCream, TheSunsAnswerOnlyWhileTheOvenIsOn) {
   player.tap(at("effect"));
   player.settle();
   EXPECT_EQ(timesOf("sound", "oven_sound"), 1);
+}
+
+TEST_F(CandyAndCream, AnOvenTappedBeforeItsHandShowsLeavesNoHandBehind) {
+  struct Case {
+    std::size_t gesturesFirst;
+    std::string tapped;
+    std::string hand;
+  };
+  for (const Case& each : {Case{0, "oven-door", "hand"}, Case{3, "effect", "hand (2)"}}) {
+    SCOPED_TRACE(each.tapped);
+    playUpTo("TRB_L3_scene7", each.gesturesFirst);
+    player.hurried = true;
+    player.tap(each.tapped);
+    player.hurried = false;
+    player.settle();
+    EXPECT_FALSE(shown(each.hand));
+  }
+}
+
+TEST_F(CandyAndCream, ADoorShutTwiceLightsTheSunsOnce) {
+  playUpTo("TRB_L3_scene7", 2);
+  player.settle();
+  player.tap("oven-door");
+  game.wait(0.35f);
+  tapNow("oven-door");
+  player.hurried = true;
+  player.tap("effect");
+  player.hurried = false;
+  player.settle();
+  EXPECT_FALSE(shown("effect"));
+  EXPECT_FALSE(shown("hand (2)"));
+  EXPECT_EQ(timesOf("sound", "Audio Source"), 1);
 }
 
 TEST_F(CandyAndCream, TheBowlCannotFollowTheOvenOffTheStage) {
