@@ -151,6 +151,31 @@ TEST_F(Finishing, TheTenthBiteLeavesTheCakeAsTheBitesLeftIt) {
   EXPECT_NE(game.pixelAt(corner), wall);
 }
 
+// Where round bites used to leave a scrap of lid or outline hanging in the air between them.
+TEST_F(Finishing, NoScrapHangsBetweenTheBites) {
+  const struct {
+    const char* scene;
+    std::size_t bites;
+    std::vector<Vec2> gaps;
+  } cases[] = {
+      {"TRB_L1_scene15", 2, {{-1.03f, 2.85f}}},
+      {"TRB_L1_scene15", 4, {{-0.55f, 1.48f}}},
+      {"TRB_L2_scene24", 6, {{-0.77f, 1.65f}, {0.7f, 1.63f}, {-0.9f, 2.88f}}},
+  };
+  for (const auto& [scene, bites, gaps] : cases) {
+    game.load(scene);  // with no cake
+    std::vector<Colour> wall;
+    for (const Vec2 gap : gaps) wall.push_back(game.pixelAt(gap));
+    playUpTo(scene, bites);
+    game.wait(2);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+      EXPECT_EQ(game.pixelAt(gaps[i]), wall[i])
+          << scene << " at " << gaps[i].x << ", " << gaps[i].y;
+    }
+    object("FinalKit").destroy();
+  }
+}
+
 TEST_F(Finishing, TheExitPopUpLeavesNoCakeBehind) {
   for (const char* scene : {"TRB_L1_scene15", "TRB_L2_scene24", "TRB_L3_scene9"}) {
     playUpTo(scene, 2);
