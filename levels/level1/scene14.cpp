@@ -9,13 +9,16 @@ namespace {
 class L1_scene14 : public DecorationScript {
  public:
   L1_scene14()
-      : DecorationScript({.parts = kKitParts,
-                          .eatingScene = "TRB_L1_scene15",
-                          .burst = "particles",
-                          .pickSound = "Button_sound",
-                          .lastPanelHidesBack = true,
-                          .firstLine = "hjdfkds",
-                          .doneLine = "andbfk"}) {}
+      : DecorationScript(
+            {.parts = kKitParts,
+             .eatingScene = "TRB_L1_scene15",
+             .burst = "particles",
+             .pickSound = "Button_sound",
+             .gathered = {"kit_cointainer", "kit1_cointainer", "Brush_cointainer",
+                          "lipstick_cointainer", "Try_cointainer", "mascara_cointainer"},
+             .lastPanelHidesBack = true,
+             .firstLine = "hjdfkds",
+             .doneLine = "andbfk"}) {}
 };
 
 }  // namespace

@@ -10,6 +10,8 @@ class L1_scene15 : public EatingScript {
  public:
   L1_scene15()
       : EatingScript({.parts = kKitParts,
+                      .dressed = {"KitFront_fun", "Lipstick_fun", "Brush_fun", "Try_fun",
+                                  "Mascara_fun", "Kit_fun", "CakeDecor_fun"},
                       .nextAt = {2.54f, 2.99f},
                       .eatAgainAt = {2.6f, 4.2f},
                       .finaleLine = "nbckkds"}) {}

@@ -9,8 +9,11 @@ namespace {
 class L2_scene23 : public DecorationScript {
  public:
   L2_scene23()
-      : DecorationScript(
-            {.parts = kKitParts, .eatingScene = "TRB_L2_scene24", .burst = "particles1"}) {}
+      : DecorationScript({.parts = kKitParts,
+                          .eatingScene = "TRB_L2_scene24",
+                          .burst = "particles1",
+                          .gathered = {"kit_cointainer", "kit1_cointainer", "lipstick_cointainer",
+                                       "Try_cointainer", "Nailpaint_cointainer"}}) {}
 };
 
 }  // namespace

@@ -10,7 +10,10 @@ class L2_scene24 : public EatingScript {
  public:
   L2_scene24()
       : EatingScript(
-            {.parts = kKitParts, .nextAt = {2.532f, 3.216f}, .eatAgainAt = {2.63f, 4.214f}}) {}
+            {.parts = kKitParts,
+             .dressed = {"KitFront_fun", "NailPolish_fun", "Try_fun", "Lipstick_fun", "Kit_fun"},
+             .nextAt = {2.532f, 3.216f},
+             .eatAgainAt = {2.63f, 4.214f}}) {}
 };
 
 }  // namespace

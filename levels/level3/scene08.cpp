@@ -10,10 +10,12 @@ namespace {
 class L3_scene8 : public DecorationScript {
  public:
   L3_scene8()
-      : DecorationScript({.parts = kKitParts,
-                          .eatingScene = "TRB_L3_scene9",
-                          .burst = "Bubbles1",
-                          .pickSound = "pick_sound"}) {}
+      : DecorationScript(
+            {.parts = kKitParts,
+             .eatingScene = "TRB_L3_scene9",
+             .burst = "Bubbles1",
+             .gathered = {"kit_cointainer", "kit1_cointainer", "Brush_cointainer",
+                          "lipstick_cointainer", "Try_cointainer", "Nailpaint_cointainer"}}) {}
 
  private:
   void bind(Bindings& bindings) override {

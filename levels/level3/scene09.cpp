@@ -9,8 +9,11 @@ namespace {
 class L3_scene9 : public EatingScript {
  public:
   L3_scene9()
-      : EatingScript({.parts = kKitParts, .nextAt = {2.54f, 2.99f}, .eatAgainAt = {2.65f, 4.18f}}) {
-  }
+      : EatingScript({.parts = kKitParts,
+                      .dressed = {"KitFront_fun", "NailPolish_fun", "Try_fun", "Lipstick_fun",
+                                  "Brush_fun", "Kit_fun"},
+                      .nextAt = {2.54f, 2.99f},
+                      .eatAgainAt = {2.65f, 4.18f}}) {}
 };
 
 }  // namespace

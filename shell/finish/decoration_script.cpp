@@ -1,5 +1,7 @@
 #include "shell/finish/decoration_script.h"
 
+#include <algorithm>
+
 namespace pindlebox {
 namespace {
 
@@ -32,7 +34,6 @@ void DecorationScript::bind(Bindings& bindings) {
 }
 
 void DecorationScript::pick(Slot& slot) {
-  if (leaving_) return;
   const KitPart& part = *slot.part;
   const Sprite* design = world().selected->get<Image>().sprite;
   if (!design) throw SceneError(inQuotes(world().selected->name) + " shows no design");
@@ -46,11 +47,8 @@ void DecorationScript::pick(Slot& slot) {
   if (part.order) setOrder(copy, *part.order);
   if (part.burstsAtOnce) burst();
 
-  // Once the last panel is done the finale decides about these two.
-  if (!main_helper.fired()) {
-    next->setActive(true);
-    if (&slot != &slots_.front()) back->setActive(true);
-  }
+  next->setActive(true);
+  if (&slot != &slots_.front()) back->setActive(true);
   game().*part.stored = chosen.name();
   playSound(decoration_.pickSound);
   run(box_wait(&slot, copy));
@@ -68,11 +66,9 @@ Routine DecorationScript::box_wait(Slot* slot, ObjectRef copy) {
   if (leaving_) co_return;
   if (part.lastOrder) setOrder(*copy, *part.lastOrder);
 
-  // Only what is older goes: a newer pick may still be in the air.
-  for (Object* older : picksIn(object(part.container))) {
-    if (older == copy.get()) break;
-    older->destroy();
-  }
+  // One pick goes, the oldest, whichever pick's step this is.
+  if (const auto picks = picksIn(object(part.container)); picks.size() > 1)
+    picks.front()->destroy();
   if (--slot->inFlight == 0 && (part.pilesUp || main_helper.fired())) gather(*slot);
 }
 
@@ -123,19 +119,18 @@ void DecorationScript::update() {
   if (!main_helper.fires(count == slots_.size())) return;
   if (!decoration_.doneLine.empty()) debug(decoration_.doneLine);
   // A pick that is still in the air joins the cake when it lands.
-  for (Slot& slot : slots_) {
+  for (Name container : decoration_.gathered) {
+    Slot& slot = *std::ranges::find(slots_, container,
+                                    [](const Slot& each) { return each.part->container; });
     if (slot.inFlight == 0) gather(slot);
   }
   run(Finsih_wait());
 }
 
 Routine DecorationScript::Finsih_wait() {
-  // Until it is re-routed Next would do nothing, so it is not on show.
-  next->setActive(false);
   co_await seconds(0.8f);
   confetti();
   co_await seconds(0.5f);
-  next->setActive(true);
   reroute("Next_button", "Next_btn");
 }
 

@@ -13,6 +13,7 @@ class DecorationScript : public StepScript {
     Name eatingScene;
     Name burst;      // the particles that greet a pick
     Name pickSound;  // if any
+    Names gathered;  // the containers that the done test takes to the cake, in its order
     bool lastPanelHidesBack = false;
     // For the debug log, if any: on leaving the first panel, and the last.
     Name firstLine;

@@ -1,5 +1,7 @@
 #include "shell/finish/eating_script.h"
 
+#include <algorithm>
+
 #include "shell/scene_names.h"
 
 namespace pindlebox {
@@ -19,7 +21,13 @@ Routine EatingScript::opening() {
   scaleTo("tap-to-eat", 1, 1);
   game().count = 0;
   co_await seconds(2);
-  for (const KitPart& part : eating_.parts) dress(part);
+  for (Name picker : eating_.dressed) dress(partOf(picker));
+}
+
+const KitPart& EatingScript::partOf(Name picker) const {
+  const auto part = std::ranges::find(eating_.parts, picker, &KitPart::picker);
+  if (part == eating_.parts.end()) throw SceneError("no part is dressed by " + inQuotes(picker));
+  return *part;
 }
 
 // A name may be left over from another visit, in which case its part is not on this cake.
@@ -39,7 +47,6 @@ void EatingScript::update() {
   if (!main_helper.fires(game().count == kBites)) return;
   if (!eating_.finaleLine.empty()) debug(eating_.finaleLine);
   confetti();
-  show("last-bite");
   moveTo("Next_button", eating_.nextAt, 0.5f);
   moveTo("EatAgain", eating_.eatAgainAt, 0.5f);
 }

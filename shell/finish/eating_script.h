@@ -10,6 +10,7 @@ class EatingScript : public StepScript {
  public:
   struct Eating {
     KitParts parts;
+    Names dressed;  // the pickers whose parts the opening dresses again, in its order
     // Where the two buttons come to rest after the tenth bite.
     Vec2 nextAt;
     Vec2 eatAgainAt;
@@ -29,6 +30,7 @@ class EatingScript : public StepScript {
   Routine opening() override;
   void update() override;
   void dress(const KitPart& part);
+  const KitPart& partOf(Name picker) const;
   void leaveFor(Name scene);
   Routine Wait_Yes();
 

@@ -49,12 +49,62 @@ TEST_F(Finishing, BackReopensAPanelAndAPickDuringTheFinaleStillCounts) {
   for (int panel = 0; panel < 5; ++panel) player.tap("Next_button");
   player.tap("tray-doily");
   hurry("Next_button");
-  EXPECT_FALSE(world.findObject("Next_button"));
   player.tap("tray-petals");
   goAndEat();
   EXPECT_THAT(onCake("Kit_front(Clone)"), ElementsAre("4-starry"));
   EXPECT_THAT(onCake("try(Clone)"), ElementsAre("3-petals"));
   EXPECT_THAT(at("try(Clone)"), Near({0, -1.63f}));
+}
+
+// The older of two quick picks goes when its own step ends, not a pick later.
+TEST_F(Finishing, TheOlderPickGoesAtTheEndOfItsOwnStep) {
+  game.load("TRB_L1_scene14");
+  hurry("box-stars");
+  hurry("box-berries");
+  game.wait(0.44f);  // past the end of the first pick's step, short of the second's
+  std::vector<std::string> left;
+  for (const auto& pick : object("kit_cointainer").children()) {
+    if (!pick->destroyed()) left.emplace_back(pick->get<SpriteRenderer>().sprite->name());
+  }
+  EXPECT_THAT(left, ElementsAre("berries"));
+}
+
+// After the last panel the designs still answer, and a pick brings Next and Back as ever.
+TEST_F(Finishing, APickAfterTheLastPanelShowsNextAndBack) {
+  const Walkthrough walkthrough = Walkthrough::named("TRB_L3_scene8");
+  playUpTo("TRB_L3_scene8", walkthrough.gestures.size() - 2);
+  player.settle();
+  ASSERT_FALSE(world.findObject("back"));
+  player.tap("tray-gold");
+  EXPECT_TRUE(world.findObject("Next_button"));
+  EXPECT_TRUE(world.findObject("back"));
+  player.finish({.scene = walkthrough.scene, .gestures = {walkthrough.gestures.back()}});
+  EXPECT_EQ(world.sceneName(), walkthrough.next);
+}
+
+// The parts reach the cake in the order of the done test, whatever the order of the panels.
+TEST_F(Finishing, TheDoneTestGathersInItsOwnOrder) {
+  const std::pair<const char*, std::vector<std::string>> scenes[] = {
+      {"TRB_L1_scene14",
+       {"cake1(Clone)", "kit2(Clone)", "brush 1(Clone)", "lipstick2(Clone)", "try2(Clone)",
+        "mascara(Clone)"}},
+      {"TRB_L2_scene23",
+       {"cake(Clone)", "kit1(Clone)", "lipstick1(Clone)", "try1(Clone)", "nailpolish1(Clone)"}},
+      {"TRB_L3_scene8",
+       {"Kit_front(Clone)", "kit(Clone)", "Brush(Clone)", "lipstick(Clone)", "try(Clone)",
+        "nailpolish(Clone)"}},
+  };
+  for (const auto& [scene, order] : scenes) {
+    const Walkthrough walkthrough = Walkthrough::named(scene);
+    playUpTo(scene, walkthrough.gestures.size() - 2);
+    player.settle();
+    std::vector<std::string> gathered;
+    for (const auto& part : object("FinalKit").children()) {
+      if (part->name.ends_with("(Clone)") && part->name != "stone(Clone)")
+        gathered.push_back(part->name);
+    }
+    EXPECT_EQ(gathered, order) << scene;
+  }
 }
 
 TEST_F(Finishing, NamesLeftFromAnotherCakeAreSkipped) {
@@ -87,27 +137,43 @@ TEST_F(Finishing, BitesCutTheCakeAndEatAgainMakesItWhole) {
   EXPECT_FALSE(world.findObject("FinalKit"));
 }
 
-TEST_F(Finishing, TheHandLeadsToUneatenCakeAndTheTenthBiteLeavesNoScrap) {
+// Ten bites in one place leave the rest of the box standing: nothing sweeps it away.
+TEST_F(Finishing, TheTenthBiteLeavesTheCakeAsTheBitesLeftIt) {
   game.load("TRB_L1_scene15");
-  const Vec2 scrap(-1.6f, 2.4f);
-  const Colour wall = game.pixelAt(scrap);
+  const Vec2 corner(-1.6f, 2.4f);
+  const Colour wall = game.pixelAt(corner);
   playUpTo("TRB_L1_scene15", 0);
-  std::vector<Vec2> bites;
-  while (bites.size() < 10) {
-    game.wait(1);
-    ASSERT_TRUE(shown("hand"));
-    EXPECT_THAT(bites, testing::Each(testing::Not(Near(at("hand"), 0.8f))));
-    player.tap(bites.emplace_back(at("hand")));
-  }
-  player.settle();
-  player.tap("EatAgain");
-  player.settle();
-  EXPECT_NE(game.pixelAt(scrap), wall);
+  game.wait(2.1f);
+  ASSERT_NE(game.pixelAt(corner), wall);
   for (int bite = 0; bite < 10; ++bite) player.tap(Vec2(1, -1));
   game.wait(8);
-  EXPECT_EQ(game.pixelAt(scrap), wall);
-  EXPECT_FALSE(shown("hand"));
-  EXPECT_TRUE(shown("next-hand"));
+  EXPECT_EQ(GameManager::Instance(world).count, 10);
+  EXPECT_NE(game.pixelAt(corner), wall);
+}
+
+// Where round bites used to leave a scrap of lid or outline hanging in the air between them.
+TEST_F(Finishing, NoScrapHangsBetweenTheBites) {
+  const struct {
+    const char* scene;
+    std::size_t bites;
+    std::vector<Vec2> gaps;
+  } cases[] = {
+      {"TRB_L1_scene15", 2, {{-1.03f, 2.85f}}},
+      {"TRB_L1_scene15", 4, {{-0.55f, 1.48f}}},
+      {"TRB_L2_scene24", 6, {{-0.77f, 1.65f}, {0.7f, 1.63f}, {-0.9f, 2.88f}}},
+  };
+  for (const auto& [scene, bites, gaps] : cases) {
+    game.load(scene);  // with no cake
+    std::vector<Colour> wall;
+    for (const Vec2 gap : gaps) wall.push_back(game.pixelAt(gap));
+    playUpTo(scene, bites);
+    game.wait(2);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+      EXPECT_EQ(game.pixelAt(gaps[i]), wall[i])
+          << scene << " at " << gaps[i].x << ", " << gaps[i].y;
+    }
+    object("FinalKit").destroy();
+  }
 }
 
 TEST_F(Finishing, TheExitPopUpLeavesNoCakeBehind) {
