@@ -222,9 +222,9 @@ const Rule kRules[] = {
     {"TRB_L1_scene15", "win_sound_play is not used", noWinSound},
 };
 
-class AsWritten : public testing::TestWithParam<Rule> {};
+class DressingRule : public testing::TestWithParam<Rule> {};
 
-TEST_P(AsWritten, DoesNotHappen) {
+TEST_P(DressingRule, DoesNotHappen) {
   Play play(GetParam().scene);
   GetParam().holds(play);
   EXPECT_THAT(play.game.errors(), IsEmpty());
@@ -234,7 +234,7 @@ std::string ruleName(const testing::TestParamInfo<Rule>& info) {
   return info.param.scene + "_" + std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Finish, AsWritten, testing::ValuesIn(kRules), ruleName);
+INSTANTIATE_TEST_SUITE_P(Finish, DressingRule, testing::ValuesIn(kRules), ruleName);
 
 }  // namespace
 }  // namespace pindlebox

@@ -9,15 +9,15 @@
 namespace pindlebox {
 namespace {
 
-class AsWritten;
+class OpeningRule;
 
 struct Rule {
   std::string name;
-  std::function<void(AsWritten&)> holds;
+  std::function<void(OpeningRule&)> holds;
 };
 void PrintTo(const Rule& rule, std::ostream* out) { *out << rule.name; }
 
-class AsWritten : public GameTest, public testing::WithParamInterface<Rule> {
+class OpeningRule : public GameTest, public testing::WithParamInterface<Rule> {
  public:
   using Names = std::set<std::string>;
   using GameTest::at;
@@ -76,34 +76,34 @@ class AsWritten : public GameTest, public testing::WithParamInterface<Rule> {
 
 // Beside what each scene's own steps name: the press sounds of its buttons, and the fanfare that
 // the confetti of every cake carries.
-const AsWritten::Names kShared{"up_sound",        "down_sound",      "complete_sound1",
-                               "complete_sound2", "complete_sound3", "button",
-                               "fanfare"};
+const OpeningRule::Names kShared{"up_sound",        "down_sound",      "complete_sound1",
+                                 "complete_sound2", "complete_sound3", "button",
+                                 "fanfare"};
 
-void onlyNamed(AsWritten& test, const std::string& walkthrough, AsWritten::Names sounds,
-               const AsWritten::Names& bursts) {
+void onlyNamed(OpeningRule& test, const std::string& walkthrough, OpeningRule::Names sounds,
+               const OpeningRule::Names& bursts) {
   sounds.insert(kShared.begin(), kShared.end());
-  AsWritten::Names heard, burst;
+  OpeningRule::Names heard, burst;
   test.playAll(walkthrough, heard, burst);
   EXPECT_THAT(heard, testing::IsSubsetOf(sounds)) << walkthrough;
   EXPECT_THAT(burst, testing::IsSubsetOf(bursts)) << walkthrough;
 }
 
-const AsWritten::Names kBatterSounds{"Entry",      "beater_sound", "flour_sound", "jug_sound",
-                                     "bowl_sound", "sugar_sound",  "egg_sound",   "bowl_sound1",
-                                     "oven_sound", "door",         "knob"};
-const AsWritten::Names kBatterBursts{"flour_particle", "jug_particle",   "bowl_particle",
-                                     "sugar_particle", "bowl_particle1", "Sparkles",
-                                     "mixparticles",   "Bubbles"};
+const OpeningRule::Names kBatterSounds{"Entry",      "beater_sound", "flour_sound", "jug_sound",
+                                       "bowl_sound", "sugar_sound",  "egg_sound",   "bowl_sound1",
+                                       "oven_sound", "door",         "knob"};
+const OpeningRule::Names kBatterBursts{"flour_particle", "jug_particle",   "bowl_particle",
+                                       "sugar_particle", "bowl_particle1", "Sparkles",
+                                       "mixparticles",   "Bubbles"};
 
-AsWritten::Names with(AsWritten::Names names, const AsWritten::Names& more) {
+OpeningRule::Names with(OpeningRule::Names names, const OpeningRule::Names& more) {
   names.insert(more.begin(), more.end());
   return names;
 }
 
 const Rule kRules[] = {
     {"EachSceneSoundsAndBurstsOnlyWhatItsStepsName",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        onlyNamed(test, "TRB_L3_scene1", with(kBatterSounds, {"end_sound", "oven_doorsound"}),
                  with(kBatterBursts, {"p1", "p2", "p3"}));
        onlyNamed(test, "TRB_L3_scene2", {"sound", "End_sound"},
@@ -124,7 +124,7 @@ const Rule kRules[] = {
      }},
 
     {"NoHandForTheBeaterAndNoSoundAtItsMilestones",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        for (const char* scene : {"TRB_L3_scene1", "Spare_Mixing"}) {
          SCOPED_TRACE(scene);
          test.playUpTo(scene, 7);
@@ -143,7 +143,7 @@ const Rule kRules[] = {
      }},
 
     {"AReleasedIngredientKeepsTheLayersItsPressRaised",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.playUpTo("TRB_L3_scene1", 0);
        test.player.settle();
        test.pressAndLetGo("flour", {-0.4f, -0.2f});  // short of the bowl
@@ -152,7 +152,7 @@ const Rule kRules[] = {
      }},
 
     {"NeitherTheSecondCutNorAnIconBringsAHandBack",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.playUpTo("TRB_L3_scene2", 2);
        test.player.settle();
        EXPECT_FALSE(test.shown("hand"));
@@ -164,7 +164,7 @@ const Rule kRules[] = {
      }},
 
     {"TheOutlineOfAPlacedPieceStaysAsThePressLeftIt",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.playUpTo("TRB_L3_scene2", 3);
        test.player.settle();
        EXPECT_TRUE(test.shown("kit-left-side-rect"));
@@ -173,14 +173,14 @@ const Rule kRules[] = {
      }},
 
     {"TheHammerIsNotOfferedAThirdTime",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.playUpTo("TRB_L3_scene3", 5);
        test.player.settle();
        EXPECT_EQ(test.object("hit").find<Draggable>(), nullptr);
      }},
 
     {"PressingTheUnwrappedBlueCandyHidesNoHint",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.playUpTo("TRB_L3_scene3.blue", 3);
        test.player.settle();
        ASSERT_TRUE(test.shown("hand2"));
@@ -189,7 +189,7 @@ const Rule kRules[] = {
      }},
 
     {"OnlyTheFirstSparkleHidesItsHintAndStartsTheHum",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.playUpTo("TRB_L3_scene4", 4);
        test.player.settle();
        for (const char* sparkle : {"snowflake-2", "snowflake-3", "snowflake-4"})
@@ -200,7 +200,7 @@ const Rule kRules[] = {
      }},
 
     {"TheFridgeOpensSilentlyTheSecondTime",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.playUpTo("TRB_L3_scene4", 8);
        test.player.settle();
        const std::size_t first = test.now();
@@ -210,7 +210,7 @@ const Rule kRules[] = {
      }},
 
     {"TheSpareScenesShowNoHintForTheirIcons",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.game.load("Spare_KitAssembly");
        test.player.settle();
        EXPECT_FALSE(test.aHandOnShow());
@@ -219,7 +219,7 @@ const Rule kRules[] = {
      }},
 
     {"TheSpareBatterEndsWithoutTheCakesFinaleAndItsPopUpIsSilent",
-     [](AsWritten& test) {
+     [](OpeningRule& test) {
        test.playUpTo("Spare_Mixing", Walkthrough::named("Spare_Mixing").gestures.size() - 1);
        test.player.settle();
        for (const char* burst : {"p1", "p2", "p3"}) EXPECT_EQ(test.timesOf("particles", burst), 0);
@@ -231,9 +231,9 @@ const Rule kRules[] = {
      }},
 };
 
-TEST_P(AsWritten, DoesNotHappen) { GetParam().holds(*this); }
+TEST_P(OpeningRule, DoesNotHappen) { GetParam().holds(*this); }
 
-INSTANTIATE_TEST_SUITE_P(FirstScenesOfTheThirdCake, AsWritten, testing::ValuesIn(kRules),
+INSTANTIATE_TEST_SUITE_P(FirstScenesOfTheThirdCake, OpeningRule, testing::ValuesIn(kRules),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
