@@ -1,15 +1,12 @@
 #include "shell/shell_components.h"
 
 #include "shell/components/blink_animation.h"
-#include "shell/components/cue.h"
 #include "shell/components/exit_popup.h"
 #include "shell/components/ground_shadow.h"
-#include "shell/components/patted_lump.h"
 #include "shell/components/played_with.h"
 #include "shell/components/shown_with.h"
 #include "shell/components/waterline.h"
 #include "shell/finish/bite_counter.h"
-#include "shell/finish/next_bite.h"
 #include "shell/menus/level_selection.h"
 #include "shell/menus/loading_screen.h"
 #include "shell/menus/main_menu.h"
@@ -23,11 +20,8 @@ namespace pindlebox {
 
 void addShellComponents(ComponentTypes& types) {
   types.add<BlinkAnimation>("BlinkAnimation");
-  types.add<Cue>("Cue");
   types.add<EatScript1>("EatScript1");
   types.add<GroundShadow>("GroundShadow");
-  types.add<NextBite>("NextBite");
-  types.add<PattedLump>("PattedLump");
   types.add<PlayedWith>("PlayedWith");
   types.add<pop_up_script>("pop_up_script");
   types.add<SceneButton>("SceneButton");

@@ -46,7 +46,12 @@ void FieldReader::into(const YamlValue& value, const Sprite*& field) {
   value.blame([&] { field = &assets_.sprite(value.text()); });
 }
 
+// An empty value takes back a sound that a default or a preset gave.
 void FieldReader::into(const YamlValue& value, const Clip*& field) {
+  if (value.isEmpty()) {
+    field = nullptr;
+    return;
+  }
   value.blame([&] { field = &assets_.clip(value.text()); });
 }
 

@@ -34,7 +34,7 @@ TEST_F(SceneFiles, AFaultIsOneMessageWithFileLineAndCauseAndTheOldSceneStays) {
       {"  b: &b {children: {c: *b}}", "nested too deeply"},
       {"  b: {particles: {sprites: fx/crumb, rate: 1e30}}", "too many particles"},
       {"  b: {Waterline: a}", "a glass as parent"},
-      {"  b: {sprite: ui/hand, Cue: {unless: a}}", "\"a\" has no SpriteRenderer"},
+      {"  b: {sprite: ui/hand, ShownWith: a}", "\"a\" has no SpriteRenderer"},
       {"folders: {x/: nowhere}", "no sprites in"},
   };
   for (const auto& [line, cause] : kFaults) {

@@ -102,6 +102,14 @@ void firstPickShowsNextOnly(Play& play) {
   EXPECT_FALSE(play.active("back"));
 }
 
+// The step sounds a pick as its scene has it; the design's own button adds no click.
+void aPickMakesNoClick(Play& play) {
+  play.begin();
+  play.mark();
+  play.player.make(play.walkthrough.gestures.front());
+  EXPECT_THAT(play.since("sound"), Not(Contains("button")));
+}
+
 void nextNeitherHiddenNorSlidIn(Play& play) {
   play.upToTheDone();
   const Vec2 resting = play.world.object("Next_button").position();
@@ -190,6 +198,9 @@ const Rule kRules[] = {
     {"TRB_L1_scene14", "the kit-front pick shows next but not back", firstPickShowsNextOnly},
     {"TRB_L2_scene23", "the kit-front pick shows next but not back", firstPickShowsNextOnly},
     {"TRB_L3_scene8", "KitFront_fun shows next only", firstPickShowsNextOnly},
+    {"TRB_L1_scene14", "a pick plays only Button_sound", aPickMakesNoClick},
+    {"TRB_L2_scene23", "no sound is played on the pick itself", aPickMakesNoClick},
+    {"TRB_L3_scene8", "the picker names no sound", aPickMakesNoClick},
     {"TRB_L1_scene14", "no Next button slides in; nothing hides next", nextNeitherHiddenNorSlidIn},
     {"TRB_L2_scene23", "no Next button slides in", nextNeitherHiddenNorSlidIn},
     {"TRB_L3_scene8", "no slide of the Next button; neither hides next",

@@ -157,7 +157,6 @@ class Hurried : public testing::TestWithParam<std::string> {};
 // and finds no hint hand and nothing left to do when the way on comes.
 TEST_P(Hurried, MeetsEveryStepAndNoStrayHint) {
   const Walkthrough walkthrough = Walkthrough::named(GetParam());
-  if (walkthrough.hurriedPending) GTEST_SKIP() << "not yet played hurried";
   const Played settled = play(walkthrough, false);
   const Played hurried = play(walkthrough, true);
   for (const Ending* ending : {&hurried.atTheWayOn, &hurried.twoSecondsOn}) {

@@ -85,8 +85,6 @@ Walkthrough Walkthrough::named(const std::string& name) {
     } else if (entry.name == "hinting" || entry.name == "answering") {
       auto& names = entry.name == "hinting" ? walkthrough.hinting : walkthrough.answering;
       for (const auto& each : entry.value.items()) names.push_back(each.text());
-    } else if (entry.name == "hurriedPending") {
-      walkthrough.hurriedPending = entry.value.boolean();
     } else if (entry.name == "gestures") {
       for (const auto& each : entry.value.items())
         walkthrough.gestures.push_back(readGesture(each));

@@ -44,7 +44,6 @@ struct Walkthrough {
   // the things that still answer a tap or a drag there.
   std::vector<std::string> hinting;
   std::vector<std::string> answering;
-  bool hurriedPending = false;  // not yet played hurried: the scene has work left for that
 };
 
 }  // namespace pindlebox
