@@ -113,8 +113,8 @@ const Rule kRules[] = {
                    {"match_sticksound", "End_sound", "fire_sound", "pop", "crumble", "snip"},
                    {"mixparticles", "mixparticles1", "Bubbles", "p1", "p2", "p3"});
          onlyNamed(test, std::string("TRB_L3_scene4") + colour,
-                   {"try_sound", "open_door", "oven_sound", "Audio Source", "End_sound", "knob",
-                    "pop", "sparkle"},
+                   {"try_sound", "open_door", "oven_sound", "Audio Source", "End_sound", "pop",
+                    "sparkle"},
                    {"particle", "particle1", "particle2", "bowl_particles", "bowl_particles1",
                     "bowl_particles2", "particles1", "particles2", "particles3", "particles4",
                     "complete_particles", "p1", "p2", "p3"});
@@ -206,7 +206,7 @@ const Rule kRules[] = {
        const std::size_t first = test.now();
        test.player.tap("door");
        test.player.settle();
-       EXPECT_FALSE(test.heardSince(first, "TRB_L3_scene4", "sound").contains("open_door"));
+       EXPECT_THAT(test.heardSince(first, "TRB_L3_scene4", "sound"), testing::IsEmpty());
      }},
 
     {"TheSpareScenesShowNoHintForTheirIcons",
