@@ -93,10 +93,10 @@ class L2_scene16 : public StepScript {
     s_helper.insert(shade.pile);
     playParticles(shade.burst);
   }
-  void Green_Drag(const Shade& shade) {
-    moveTo(shade.pot, shade.poursFrom, 0.5f);
-    run(Green_wait(&shade));
-  }
+  void Purple_Drag() { potDropped(kShades[0], purple_wait()); }
+  void pink_Drag() { potDropped(kShades[1], pink_wait()); }
+  void Green_Drag() { potDropped(kShades[2], Green_wait()); }
+  void Blue_Drag() { potDropped(kShades[3], Blue_wait()); }
 
  private:
   void bind(Bindings& bindings) override {
@@ -135,7 +135,17 @@ class L2_scene16 : public StepScript {
     for (const Name pot : {"green", "blue", "pink", "prple"}) offer<L2_scene16_Drag>(pot);
   }
 
-  Routine Green_wait(const Shade* shade) {
+  void potDropped(const Shade& shade, Routine pouring) {
+    moveTo(shade.pot, shade.poursFrom, 0.5f);
+    run(std::move(pouring));
+  }
+
+  Routine purple_wait() { co_await pourPot(&kShades[0]); }
+  Routine pink_wait() { co_await pourPot(&kShades[1]); }
+  Routine Green_wait() { co_await pourPot(&kShades[2]); }
+  Routine Blue_wait() { co_await pourPot(&kShades[3]); }
+
+  Routine pourPot(const Shade* shade) {
     co_await pour({.container = shade->pot,
                    .tilt = 61.171f,
                    .particles = shade->stream,
@@ -175,7 +185,13 @@ class L2_scene16_Drag : public DragHandler<L2_scene16> {
 
   void dragged() override {
     if (is("spoon")) mix();
-    if (const Shade* own = shade(); own && inside(own->outline)) drop().Green_Drag(*own);
+    if (const Shade* own = shade(); own && inside(own->outline)) {
+      using Step = void (L2_scene16::*)();
+      constexpr std::array<Step, kShades.size()> kDrops{
+          &L2_scene16::Purple_Drag, &L2_scene16::pink_Drag, &L2_scene16::Green_Drag,
+          &L2_scene16::Blue_Drag};
+      (drop().*kDrops.at(static_cast<std::size_t>(own - kShades.data())))();
+    }
   }
 
   void released() override {

@@ -38,11 +38,13 @@ class L2_scene17 : public StepScript {
       run(wait());
     }
   }
-  void left_ball(const Head& head) {
-    // The move begins after the change of parent, so its place is the stick's.
-    moveTo(head.name, head.onStick, 0.5f);
-    setParent(head.name, "stick");
-    run(left_wait(head));
+  void left_ball() {
+    putOnStick(kLeft);
+    run(left_wait());
+  }
+  void Right_ball() {
+    putOnStick(kRight);
+    run(right_wait());
   }
 
  private:
@@ -70,10 +72,19 @@ class L2_scene17 : public StepScript {
     offer<L2_scene17_Drag>("right");
   }
 
-  Routine left_wait(Head head) {
+  void putOnStick(const Head& head) {
+    // The move begins after the change of parent, so its place is the stick's.
+    moveTo(head.name, head.onStick, 0.5f);
+    setParent(head.name, "stick");
+  }
+
+  Routine left_wait() { co_await headOn(kLeft.wait); }
+  Routine right_wait() { co_await headOn(kRight.wait); }
+
+  Routine headOn(float rest) {
     playParticles("particles");
     win_sound_play();
-    co_await seconds(head.wait);
+    co_await seconds(rest);
     ++count1;
   }
 
@@ -107,8 +118,8 @@ class L2_scene17_Drag : public DragHandler<L2_scene17> {
   void dragged() override {
     if (!inside("stick")) return;
     if (is("ball")) dropKeepingCollider().Ball_Drag();
-    if (is("left")) drop().left_ball(kLeft);
-    if (is("right")) drop().left_ball(kRight);
+    if (is("left")) drop().left_ball();
+    if (is("right")) drop().Right_ball();
   }
 };
 

@@ -51,11 +51,10 @@ const Scene kScenes[] = {
      .sounds = with(kWins, {"crumble", "sparkle"}),
      .particles = with(kConfetti, {"particles", "Bubbles2"}),
      .hints = {"hand", "hand1", "hand2", "hand3"}},
-    // The pop-up is a card that shows a clam being tapped open; its finger is part of the picture.
+    // The pop-up is a card that shows a shut clam and an open one; it points at nothing.
     {.walkthrough = "TRB_L2_scene21",
      .sounds = with(kWins, {"pop"}),
-     .particles = with(kConfetti, {"particles", "particles1", "particles2", "particles3"}),
-     .hints = {"tapping"}},
+     .particles = with(kConfetti, {"particles", "particles1", "particles2", "particles3"})},
     {.walkthrough = "TRB_L2_scene22",
      .sounds = with(kWins, {"bowl_sound"}),
      .particles = with(kConfetti, {"bowl_particles1", "particles"}),
