@@ -18,6 +18,9 @@ class GameManager {
   int Raycast = 0;
   int CountRay = 0;
   SpriteName candy_name;
+  // Further candy colours, which no scene chooses yet.
+  SpriteName candy_name1;
+  SpriteName candy_name2;
   // The designs picked in a decoration scene.
   SpriteName Frontkit_name;
   SpriteName Lipstick_name;

@@ -23,6 +23,7 @@ class Cook : public StirringScript {
 
   std::vector<std::string> done;
   SwipeDetector swipe;
+  bool listening = true;  // the swipe's gate
 
  private:
   void bind(Bindings& bindings) override {
@@ -34,7 +35,7 @@ class Cook : public StirringScript {
   }
   void update() override {
     StirringScript::update();
-    swipe.watch(world());
+    if (listening) swipe.watch(world());
   }
   void swept(int a) override {
     done.push_back("sweep " + std::to_string(a));
@@ -257,6 +258,13 @@ TEST_F(Mechanics, ASwipeIsLevelAndNotOnAPopUp) {
   EXPECT_EQ(swipe({0, 0}), 0);
   EXPECT_EQ(swipe({-2, 0}), -1);
   EXPECT_EQ(swipe({1, -1}), 0);
+  // Pressed before the gate opened, a stroke to the left must not be read from the last press.
+  cook().listening = false;
+  game.press({4, 4});
+  cook().listening = true;
+  game.move({2, 4});
+  game.release();
+  EXPECT_EQ(cook().swipe.right() - cook().swipe.left(), 0);
   player.tap("home");
   EXPECT_EQ(swipe({2, 0}), 0);
 }
