@@ -228,6 +228,23 @@ const std::vector<Case> kCases{
        EXPECT_EQ(t.timesOf("particles", "sparkles (3)"), 1);
        EXPECT_EQ(t.timesOf("sound", "oven_sound"), 1);
      }},
+    // The shut scissors are hidden a moment before the open ones come back.
+    {"TheScissorsAreNotSeenBetweenTheCutAndTheirReturn",
+     [](NotDone& t) {
+       const Walkthrough walkthrough = t.playUpTo("TRB_L2_scene4", 0);
+       bool cut = false;
+       bool seenAway = false;
+       t.game.afterStep = [&] {
+         cut = cut || t.shown("complete (1)");
+         seenAway = seenAway || (t.shown("blades") && !t.shown("seasior"));
+       };
+       t.player.make(walkthrough.gestures.at(0));
+       t.player.settle();
+       t.game.afterStep = nullptr;
+       EXPECT_TRUE(cut);
+       EXPECT_FALSE(seenAway) << "open scissors shown while they are away";
+       EXPECT_TRUE(t.shown("blades"));
+     }},
     {"TheClockDoesNotTurnAFifthTime",
      [](NotDone& t) {
        t.playUpTo("TRB_L2_scene5", 5);
