@@ -36,12 +36,14 @@ void AudienceNetworkController::showStandardBanner(BannerAdPosition position) {
   bannerAdWidth = defaultBannerAdWidth;
   const double right = screen_.Width() - bannerAdWidth;
   const double bottom = screen_.Height() - kStandardBanner.y;
+  // A plain "Bottom" banner sits half way down, and one at the bottom left one banner's height
+  // below the top: that is where this network's placement puts them.
   switch (position) {
     case BannerAdPosition::Top: return ShowBanner(right / 2, 0, bannerAdWidth);
     case BannerAdPosition::TopLeft: return ShowBanner(0, 0, bannerAdWidth);
     case BannerAdPosition::TopRight: return ShowBanner(right, 0, bannerAdWidth);
-    case BannerAdPosition::Bottom: return ShowBanner(right / 2, bottom, bannerAdWidth);
-    case BannerAdPosition::BottomLeft: return ShowBanner(0, bottom, bannerAdWidth);
+    case BannerAdPosition::Bottom: return ShowBanner(right / 2, bottom / 2, bannerAdWidth);
+    case BannerAdPosition::BottomLeft: return ShowBanner(0, kStandardBanner.y, bannerAdWidth);
     case BannerAdPosition::BottomRight: return ShowBanner(right, bottom, bannerAdWidth);
   }
 }

@@ -52,9 +52,10 @@ std::string ServerCommunicator::GetNetworkIdsJson(std::string_view bundleId,
             .timeOut = SERVER_REQUEST_TIME_OUT});
   if (!reply.error && !reply.body.empty()) return reply.body;
 
-  if (reply.timedOut) log_.warning("========== TIME OUT FETCHING JSON ==========");
-  // Having no server is how the game ships, and nothing to warn of.
-  log_.write(LINK_BASE.empty() ? Log::Level::Debug : Log::Level::Warning,
+  // Ordinary messages: the game goes on with its shipped values. Having no server at all is how
+  // the game ships, and not even worth a line.
+  if (reply.timedOut) log_.info("========== TIME OUT FETCHING JSON ==========");
+  log_.write(LINK_BASE.empty() ? Log::Level::Debug : Log::Level::Info,
              "ERROR: Couldn't download the json. " + reply.error.value_or(""));
   return "";
 }

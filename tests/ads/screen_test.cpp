@@ -68,12 +68,14 @@ TEST_F(AdScreen, TheDemoUsesTheTypedIndex) {
 }
 
 TEST_F(AdScreen, TheDropDownSetsTheMechanism) {
+  game.recorder.events.clear();
   game.tap("mechanism");
   game.tap("RoundRobin");
   EXPECT_EQ(game.ads().adShowMechanism, AdShowMechanism::RoundRobin);
   EXPECT_THAT(game.takeLines(), ElementsAre("RoundRobin"));
   EXPECT_EQ(game.world.object("mechanism").get<Label>().text, "RoundRobin");
   EXPECT_EQ(game.world.findObject("entries"), nullptr);
+  EXPECT_THAT(game.recorder.namesOf("sound"), IsEmpty()) << "the demo's buttons make no click";
 }
 
 TEST_F(AdScreen, ABannerOutlastsTheLoadOfTheTypedScene) {

@@ -206,6 +206,11 @@ TEST_F(AdServer, AStallTimesOutAndWhatHadArrivedIsDropped) {
     EXPECT_THAT(failedStart(), ElementsAre("========== TIME OUT FETCHING JSON ==========",
                                            StartsWith(kDownloadFailed)));
   }
+  // Both are ordinary messages, like the layer's own lines about a network.
+  AdsGame game({{"LINK_BASE", base}}, &http);
+  game.recorder.least = engine::Log::Level::Warning;
+  game.ads();
+  EXPECT_THAT(game.takeLines(), IsEmpty());
 }
 
 TEST_F(AdServer, TheStartUpSleepsThroughAStall) {
