@@ -36,6 +36,7 @@ class Level2_scene1_script : public BatterScript {
     run(wait());
   }
   void try_move() {
+    hide(kHand);
     // The door has nothing more to do until the bake is over: a tap would pull the tin out.
     disableButton("oven-door");
     moveTo("try", {-0.36f, -1.31f}, 0.5f, Ease::Linear);
@@ -44,6 +45,7 @@ class Level2_scene1_script : public BatterScript {
     show(kHand);
   }
   void oven_door2() {
+    hide(kHand);
     disableButton("try");  // a later tap would shut the door again, on an oven that has gone
     shutDoor();
     pointAt(kAtFirstKnob);

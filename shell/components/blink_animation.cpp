@@ -6,7 +6,6 @@ namespace pindlebox {
 
 void BlinkAnimation::expose(Bindings& bindings) {
   bindings.field("animArray", animArray);
-  bindings.field("time", time);
   bindings.field("loop", loop);
   bindings.method("statCardAnimation", [this] { statCardAnimation(); });
   bindings.methodTakingText("repeatAnimation", [this](const auto& name) { repeatAnimation(name); });

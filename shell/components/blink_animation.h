@@ -8,7 +8,7 @@ namespace pindlebox {
 class BlinkAnimation : public Script {
  public:
   std::vector<const Sprite*> animArray;
-  float time = 0.5f;
+  float time = 0.5f;  // for each frame, in every animation alike
   bool loop = false;
 
   void statCardAnimation() { run(forwards()); }

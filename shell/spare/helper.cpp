@@ -27,7 +27,7 @@ void Helper::awake() {
 }
 
 void Helper::open(const std::string& link) {
-  world().log().info("Opening " + link);
+  debug("Opening " + link);
   world().openLink(link);
 }
 

@@ -120,7 +120,15 @@ TEST_F(MakeUp, TheScissorsSnipOnlyWhileHeld) {
   playUpTo("TRB_L1_scene12", 3);
   const auto snipping = [&] { return object("snipping").get<SpriteRenderer>().enabled(); };
   grab("seasior");
-  holdOver("brush-shadow", 0.5f);
+  holdOver("brush-shadow", 0);
+  // The blades open and shut at the animation's own pace: a frame each half second.
+  int turns = 0;
+  const Sprite* frame = sprite("snipping").sprite;
+  for (int step = 0; step < stepsIn(1.2f); ++step) {
+    game.step();
+    turns += std::exchange(frame, sprite("snipping").sprite) != sprite("snipping").sprite;
+  }
+  EXPECT_EQ(turns, 2);
   EXPECT_TRUE(snipping());
   letGo();
   EXPECT_FALSE(snipping());
