@@ -214,6 +214,9 @@ class L1_scene7 : public StepScript {
       moveTo(fondant.kit, fondant.finalPlace, 0.3f);
       disableButton(fondant.kit);
     }
+    // The star may have been tapped first: the flower's hand must not point at a switched-off
+    // shape.
+    hide("hand3 (1)");
     co_await seconds(1);
     co_await finale({});
   }

@@ -66,6 +66,17 @@ TEST_F(GemsAndLipsticks, TheYellowBallBringsTheKnifeWhichCutsOnlyWhereThereIsAnO
   EXPECT_TRUE(shown("pink-kit_rect"));
 }
 
+// The star ends the scene and switches every shape off, so the hand on the flower has to go too.
+TEST_F(GemsAndLipsticks, TheStarTappedFirstLeavesNoHandOnTheFlower) {
+  playUpTo("TRB_L1_scene7", 8);
+  player.settle();
+  ASSERT_TRUE(shown("hand3 (1)"));
+  player.tap("yellow-kit1");
+  player.settle();
+  ASSERT_TRUE(onStage("Next_button"));
+  EXPECT_FALSE(shown("hand3 (1)"));
+}
+
 TEST_F(GemsAndLipsticks, ALateDipDoesNotBringTheBrushBackForTheFinale) {
   playUpTo("TRB_L1_scene8", 7);
   drop("brush", "pink_rect", 2);
