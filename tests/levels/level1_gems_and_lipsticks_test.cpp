@@ -37,6 +37,24 @@ TEST_F(GemsAndLipsticks, GlassesTakeSyrupOnceEachInAnyOrder) {
   EXPECT_FALSE(onStage("glass-front"));
 }
 
+// Each fill's hand points on to the next glass along, unless that one has had its syrup already.
+TEST_F(GemsAndLipsticks, NoHandPointsTheSyrupAtAGlassAlreadyFilled) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* hand;  // the one that would point at the first glass
+  };
+  for (const Case& each : {Case{"glass2_rect", "glass1_rect", "hand (1)"},
+                           Case{"glass3_rect", "glass2_rect", "hand (2)"}}) {
+    SCOPED_TRACE(each.first);
+    game.load("TRB_L1_scene3");
+    drop("glass-front", each.first);
+    drop("glass-front", each.second);
+    EXPECT_FALSE(shown(each.hand));
+    EXPECT_NE(object("glass-front").find<Draggable>(), nullptr) << "the third glass is still to do";
+  }
+}
+
 TEST_F(GemsAndLipsticks, AGemThatHasLandedStaysInTheBowlWhenTappedAgain) {
   game.load("TRB_L1_scene5");
   player.tap("dimond-pink 1");
