@@ -168,7 +168,9 @@ class L1_scene7 : public StepScript {
     } else {
       co_await seconds(0.5f);
       debug(++counter);
-      offer<L1_scene7_Drag>("press", kFondants[colour + 1].hint);
+      // The hand points on to the next ball along, which may have been pressed already.
+      const bool nextIsFlat = p_helper[colour + 1];
+      offer<L1_scene7_Drag>("press", nextIsFlat ? "" : kFondants[colour + 1].hint);
     }
   }
 

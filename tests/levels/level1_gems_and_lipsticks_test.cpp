@@ -84,6 +84,24 @@ TEST_F(GemsAndLipsticks, TheYellowBallBringsTheKnifeWhichCutsOnlyWhereThereIsAnO
   EXPECT_TRUE(shown("pink-kit_rect"));
 }
 
+// Each ball's hand points on to the next ball along, unless that one has been pressed already.
+TEST_F(GemsAndLipsticks, NoHandPointsThePressAtABallAlreadyFlat) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* hand;  // the one that would point at the first ball
+  };
+  for (const Case& each :
+       {Case{"pink_rect", "White_rect", "hand1"}, Case{"purple_rect", "pink_rect", "hand2"}}) {
+    SCOPED_TRACE(each.first);
+    game.load("TRB_L1_scene7");
+    drop("press", each.first);
+    drop("press", each.second);
+    EXPECT_FALSE(shown(each.hand));
+    EXPECT_NE(object("press").find<Draggable>(), nullptr) << "the yellow ball is still to do";
+  }
+}
+
 // The star ends the scene and switches every shape off, so the hand on the flower has to go too.
 TEST_F(GemsAndLipsticks, TheStarTappedFirstLeavesNoHandOnTheFlower) {
   playUpTo("TRB_L1_scene7", 8);
