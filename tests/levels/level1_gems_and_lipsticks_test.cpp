@@ -37,24 +37,6 @@ TEST_F(GemsAndLipsticks, GlassesTakeSyrupOnceEachInAnyOrder) {
   EXPECT_FALSE(onStage("glass-front"));
 }
 
-// Each fill's hand points on to the next glass along, unless that one has had its syrup already.
-TEST_F(GemsAndLipsticks, NoHandPointsTheSyrupAtAGlassAlreadyFilled) {
-  struct Case {
-    const char* first;
-    const char* second;
-    const char* hand;  // the one that would point at the first glass
-  };
-  for (const Case& each : {Case{"glass2_rect", "glass1_rect", "hand (1)"},
-                           Case{"glass3_rect", "glass2_rect", "hand (2)"}}) {
-    SCOPED_TRACE(each.first);
-    game.load("TRB_L1_scene3");
-    drop("glass-front", each.first);
-    drop("glass-front", each.second);
-    EXPECT_FALSE(shown(each.hand));
-    EXPECT_NE(object("glass-front").find<Draggable>(), nullptr) << "the third glass is still to do";
-  }
-}
-
 TEST_F(GemsAndLipsticks, AGemThatHasLandedStaysInTheBowlWhenTappedAgain) {
   game.load("TRB_L1_scene5");
   player.tap("dimond-pink 1");
@@ -84,21 +66,28 @@ TEST_F(GemsAndLipsticks, TheYellowBallBringsTheKnifeWhichCutsOnlyWhereThereIsAnO
   EXPECT_TRUE(shown("pink-kit_rect"));
 }
 
-// Each ball's hand points on to the next ball along, unless that one has been pressed already.
-TEST_F(GemsAndLipsticks, NoHandPointsThePressAtABallAlreadyFlat) {
+// Where things may be done in any order, the hand after each one points on to the next along,
+// unless that one has been done already.
+TEST_F(GemsAndLipsticks, NoHandPointsOnToAThingAlreadyDone) {
   struct Case {
+    const char* scene;
+    const char* tool;
     const char* first;
     const char* second;
-    const char* hand;  // the one that would point at the first ball
+    const char* hand;  // the one that would point at the first
   };
-  for (const Case& each :
-       {Case{"pink_rect", "White_rect", "hand1"}, Case{"purple_rect", "pink_rect", "hand2"}}) {
-    SCOPED_TRACE(each.first);
-    game.load("TRB_L1_scene7");
-    drop("press", each.first);
-    drop("press", each.second);
+  for (const Case& each : {
+           Case{"TRB_L1_scene3", "glass-front", "glass2_rect", "glass1_rect", "hand (1)"},
+           Case{"TRB_L1_scene3", "glass-front", "glass3_rect", "glass2_rect", "hand (2)"},
+           Case{"TRB_L1_scene7", "press", "pink_rect", "White_rect", "hand1"},
+           Case{"TRB_L1_scene7", "press", "purple_rect", "pink_rect", "hand2"},
+       }) {
+    SCOPED_TRACE(std::string(each.scene) + ", " + each.first + " first");
+    game.load(each.scene);
+    drop(each.tool, each.first);
+    drop(each.tool, each.second);
     EXPECT_FALSE(shown(each.hand));
-    EXPECT_NE(object("press").find<Draggable>(), nullptr) << "the yellow ball is still to do";
+    EXPECT_NE(object(each.tool).find<Draggable>(), nullptr) << "there is more to do";
   }
 }
 
