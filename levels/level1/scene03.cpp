@@ -148,7 +148,10 @@ class TRB_L1_scene3 : public StepScript {
     turnTo("glass-front", 0, 0.3f);
     moveTo("glass-front", kReady, 0.3f);
     co_await seconds(helping->afterReturn);
-    offer<L1_scene3_drag>("glass-front", helping->nextHint);
+    // The hand points on to the next glass along, which may have had its syrup already.
+    const auto glass = static_cast<std::size_t>(helping - kHelpings.data());
+    const bool nextIsFull = glass + 1 < kHelpings.size() && g_helper[glass + 1];
+    offer<L1_scene3_drag>("glass-front", nextIsFull ? "" : helping->nextHint);
   }
 
   Routine wait1() {

@@ -168,7 +168,9 @@ class L1_scene7 : public StepScript {
     } else {
       co_await seconds(0.5f);
       debug(++counter);
-      offer<L1_scene7_Drag>("press", kFondants[colour + 1].hint);
+      // The hand points on to the next ball along, which may have been pressed already.
+      const bool nextIsFlat = p_helper[colour + 1];
+      offer<L1_scene7_Drag>("press", nextIsFlat ? "" : kFondants[colour + 1].hint);
     }
   }
 
@@ -214,6 +216,9 @@ class L1_scene7 : public StepScript {
       moveTo(fondant.kit, fondant.finalPlace, 0.3f);
       disableButton(fondant.kit);
     }
+    // The star may have been tapped first: the flower's hand must not point at a switched-off
+    // shape.
+    hide("hand3 (1)");
     co_await seconds(1);
     co_await finale({});
   }

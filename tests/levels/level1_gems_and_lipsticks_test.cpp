@@ -66,6 +66,42 @@ TEST_F(GemsAndLipsticks, TheYellowBallBringsTheKnifeWhichCutsOnlyWhereThereIsAnO
   EXPECT_TRUE(shown("pink-kit_rect"));
 }
 
+// Where things may be done in any order, the hand after each one points on to the next along,
+// unless that one has been done already.
+TEST_F(GemsAndLipsticks, NoHandPointsOnToAThingAlreadyDone) {
+  struct Case {
+    const char* scene;
+    const char* tool;
+    const char* first;
+    const char* second;
+    const char* hand;  // the one that would point at the first
+  };
+  for (const Case& each : {
+           Case{"TRB_L1_scene3", "glass-front", "glass2_rect", "glass1_rect", "hand (1)"},
+           Case{"TRB_L1_scene3", "glass-front", "glass3_rect", "glass2_rect", "hand (2)"},
+           Case{"TRB_L1_scene7", "press", "pink_rect", "White_rect", "hand1"},
+           Case{"TRB_L1_scene7", "press", "purple_rect", "pink_rect", "hand2"},
+       }) {
+    SCOPED_TRACE(std::string(each.scene) + ", " + each.first + " first");
+    game.load(each.scene);
+    drop(each.tool, each.first);
+    drop(each.tool, each.second);
+    EXPECT_FALSE(shown(each.hand));
+    EXPECT_NE(object(each.tool).find<Draggable>(), nullptr) << "there is more to do";
+  }
+}
+
+// The star ends the scene and switches every shape off, so the hand on the flower has to go too.
+TEST_F(GemsAndLipsticks, TheStarTappedFirstLeavesNoHandOnTheFlower) {
+  playUpTo("TRB_L1_scene7", 8);
+  player.settle();
+  ASSERT_TRUE(shown("hand3 (1)"));
+  player.tap("yellow-kit1");
+  player.settle();
+  ASSERT_TRUE(onStage("Next_button"));
+  EXPECT_FALSE(shown("hand3 (1)"));
+}
+
 TEST_F(GemsAndLipsticks, ALateDipDoesNotBringTheBrushBackForTheFinale) {
   playUpTo("TRB_L1_scene8", 7);
   drop("brush", "pink_rect", 2);
