@@ -116,6 +116,23 @@ TEST_F(MakeUp, ARollSplitAsItArrivesGetsNoLineOrHintAfterwards) {
   EXPECT_THAT(handsOnStage(), ElementsAre("hand1"));
 }
 
+// The line's button is never switched off, yet the roll is split once: a second tap, at once or
+// after the pats, brings back neither the hint nor the win sound.
+TEST_F(MakeUp, TheRollIsSplitOnlyOnce) {
+  const Walkthrough walkthrough = playUpTo("TRB_L1_scene11", 1);
+  const Vec2 line = at("line-button");
+  player.tap(line);
+  player.settle();
+  player.make(walkthrough.gestures.at(1));
+  player.make(walkthrough.gestures.at(2));
+  player.settle();
+  const long wins = timesOf("sound", "complete_sound1");
+  player.tap(line);
+  player.settle();
+  EXPECT_THAT(handsOnStage(), testing::IsEmpty());
+  EXPECT_EQ(timesOf("sound", "complete_sound1"), wins);
+}
+
 TEST_F(MakeUp, TheScissorsSnipOnlyWhileHeld) {
   playUpTo("TRB_L1_scene12", 3);
   const auto snipping = [&] { return object("snipping").get<SpriteRenderer>().enabled(); };
