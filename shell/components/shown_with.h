@@ -10,10 +10,13 @@ class ShownWith : public Script {
  public:
   ObjectRef leader;  // counts as hidden while it is inactive, and once it is gone
   bool opposite = false;
+  // Shown too until the leader is first shown: a joint that holds until its line is cut.
+  bool untilLeaderShows = false;
 
   void expose(Bindings& bindings) override {
     bindings.field("leader", leader);
     bindings.field("opposite", opposite);
+    bindings.field("untilLeaderShows", untilLeaderShows);
   }
   void check() override {
     owner().get<SpriteRenderer>();
@@ -23,8 +26,12 @@ class ShownWith : public Script {
  private:
   // After the routines, so that both change in the same frame.
   void animate() override {
-    setShown(owner(), (leader && leader->get<SpriteRenderer>().running()) != opposite);
+    const bool leads = leader && leader->get<SpriteRenderer>().running();
+    leaderShown_ = leaderShown_ || leads;
+    setShown(owner(), (leads || (untilLeaderShows && !leaderShown_)) != opposite);
   }
+
+  bool leaderShown_ = false;
 };
 
 }  // namespace pindlebox
