@@ -204,6 +204,26 @@ TEST_F(CandyAndCream, APieceTappedAsTheDishSlidesInGetsNoHandAfterIt) {
   EXPECT_FALSE(shown("hand1"));
 }
 
+// The knob first, or eight taps on one piece: either way the butter's step is over.
+TEST_F(CandyAndCream, TheDishKeepsNoHandOnceItsButterIsDone) {
+  for (const std::vector<std::string>& taps :
+       {std::vector<std::string>{"knob"}, std::vector<std::string>(8, "butter")}) {
+    SCOPED_TRACE(taps.front());
+    game.load("TRB_L3_scene5");
+    player.settle();
+    ASSERT_TRUE(shown("hand1"));
+    for (const std::string& each : taps) player.tap(each);
+    player.settle();
+    EXPECT_FALSE(shown("hand1"));
+    if (taps.front() != "knob") player.tap("knob");
+    player.settle();
+    stir("spoon", 140);
+    player.settle();
+    EXPECT_FALSE(shown("hand1"));
+    EXPECT_FALSE(shown("hand"));
+  }
+}
+
 TEST_F(CandyAndCream, OfTwoBottlesTheLastDecides) {
   const Walkthrough walkthrough = playUpTo("TRB_L3_scene6.blue", 3);
   dragNow("green", at("surface"));
