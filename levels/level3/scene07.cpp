@@ -118,6 +118,8 @@ Routine L3_scene7::bowl_wait1() {
 }
 
 void L3_scene7::Effect(EffectTap tap) {
+  // A sun counts once: a hidden one tapped again would end the bake with another still lit.
+  disableButton(tap.sparkle);
   tap.bar = "bar-front";
   tap.ease = Ease::Linear;
   effectTap(tap);

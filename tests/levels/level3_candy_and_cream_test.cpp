@@ -322,6 +322,23 @@ TEST_F(CandyAndCream, ADoorShutTwiceLightsTheSunsOnce) {
   EXPECT_EQ(timesOf("sound", "Audio Source"), 1);
 }
 
+TEST_F(CandyAndCream, EachSunCountsOnceSoTheBakeEndsWithNoneLeftLit) {
+  playUpTo("TRB_L3_scene7", 3);
+  player.settle();
+  for (const char* sun : {"effect (1)", "effect (1)", "effect (2)", "effect (3)"}) {
+    player.tap(at(sun));
+    game.wait(0.5f);
+  }
+  player.settle();
+  EXPECT_TRUE(shown("hand (2)"));
+  EXPECT_FALSE(shown("hand"));
+  player.tap("effect");
+  player.settle();
+  EXPECT_FALSE(shown("hand (2)"));
+  EXPECT_TRUE(shown("hand"));
+  EXPECT_FLOAT_EQ(object("bar-front").localScale.x, 1);
+}
+
 TEST_F(CandyAndCream, TheBowlCannotFollowTheOvenOffTheStage) {
   playUpTo("TRB_L3_scene7", 9);
   player.settle();
