@@ -227,6 +227,11 @@ TEST_F(CandyAndCream, TheDishKeepsNoHandOnceItsButterIsDone) {
 TEST_F(CandyAndCream, OfTwoBottlesTheLastDecides) {
   const Walkthrough walkthrough = playUpTo("TRB_L3_scene6.blue", 3);
   dragNow("green", at("surface"));
+  player.settle();
+  // Each bottle offered the spoon, yet a press on it is one grip: one stirring sound.
+  game.press(at("spoon"));
+  game.release();
+  EXPECT_EQ(timesOf("sound", "spoon_sound"), 1);
   makeFrom(walkthrough, 3, 4);
   player.settle();
   EXPECT_EQ(world.stored().get("color"), 2);
