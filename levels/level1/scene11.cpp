@@ -11,6 +11,8 @@ class L1_scene11 : public WorkbenchScript {
   L1_scene11() : WorkbenchScript({.next = "TRB_L1_scene12", .winSounds = 2}) {}
 
   void Line_button() {
+    // The roll is cut once: its halves are shown, moved and offered once.
+    disableButton("line-button");
     split = true;
     hide({"hand", "line", "stick"});
     show({"halfstick-1", "halfstick-2"});

@@ -21,6 +21,15 @@ class MakeUp : public GameTest {
     game.release();
     player.settle();
   }
+  // A tap whose finger wanders off the button before it lifts: the button then takes the next
+  // tap at once, without its rest.
+  void slideOff(std::string_view button) {
+    game.press(at(button));
+    game.wait(0.08f);
+    game.move({kStage.left + 0.2f, kStage.bottom + 0.2f});
+    game.wait(0.08f);
+    game.release();
+  }
 
   std::vector<std::string> handsOnStage() {
     std::vector<std::string> hands;
@@ -56,6 +65,27 @@ TEST_F(MakeUp, ASwipeActsOnceAndALeftOneEndsTheSwiping) {
   player.make(walkthrough.gestures.at(2));
   player.settle();
   EXPECT_THAT(handsOnStage(), ElementsAre("hand3"));
+}
+
+// The press twists twice. A third tap, quick after one that slid off, neither twists it again
+// nor sends it off a second time, so the kit's own hint and button come once.
+TEST_F(MakeUp, ThePressTwistsTwiceAndNoMore) {
+  playUpTo("TRB_L1_scene9", 6);
+  const auto wins = [&] {
+    return timesOf("sound", "complete_sound1") + timesOf("sound", "complete_sound2");
+  };
+  player.settle();
+  player.tap(at("press"));
+  player.settle();
+  const long afterOneTwist = wins();
+  slideOff("press");
+  game.wait(0.2f);
+  player.tap(at("press"));
+  EXPECT_EQ(wins(), afterOneTwist + 1);
+  for (int step = 0; step < stepsIn(2) && !shown("hand7"); ++step) game.step();
+  player.tap(at("press-after"));
+  player.settle();
+  EXPECT_THAT(handsOnStage(), ElementsAre("hand8"));
 }
 
 // The upper cut's hint is due 1.1 s after that cut: the lower one may come before or after it.
@@ -119,8 +149,13 @@ TEST_F(MakeUp, ARollSplitAsItArrivesGetsNoLineOrHintAfterwards) {
 // The line's button is never switched off, yet the roll is split once: a second tap, at once or
 // after the pats, brings back neither the hint nor the win sound.
 TEST_F(MakeUp, TheRollIsSplitOnlyOnce) {
-  const Walkthrough walkthrough = playUpTo("TRB_L1_scene11", 1);
+  const Walkthrough walkthrough = playUpTo("TRB_L1_scene11", 0);
+  player.settle();
   const Vec2 line = at("line-button");
+  slideOff("line-button");
+  player.tap(line);
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "complete_sound1") + timesOf("sound", "complete_sound2"), 1);
   player.tap(line);
   player.settle();
   player.make(walkthrough.gestures.at(1));
