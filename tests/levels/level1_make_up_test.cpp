@@ -168,22 +168,26 @@ TEST_F(MakeUp, TheRollIsSplitOnlyOnce) {
   EXPECT_EQ(timesOf("sound", "complete_sound1"), wins);
 }
 
-TEST_F(MakeUp, TheScissorsSnipOnlyWhileHeld) {
+// The blades stand still until the scissors are first held; from then on they open and shut at
+// the animation's own pace, a frame each half second, let go or not.
+TEST_F(MakeUp, TheScissorsSnipFromTheFirstHoldOn) {
   playUpTo("TRB_L1_scene12", 3);
-  const auto snipping = [&] { return object("snipping").get<SpriteRenderer>().enabled(); };
+  const auto turnsIn = [&](float seconds) {
+    int turns = 0;
+    const Sprite* frame = sprite("snipping").sprite;
+    for (int step = 0; step < stepsIn(seconds); ++step) {
+      game.step();
+      turns += std::exchange(frame, sprite("snipping").sprite) != sprite("snipping").sprite;
+    }
+    return turns;
+  };
+  EXPECT_EQ(turnsIn(1.2f), 0);
   grab("seasior");
   holdOver("brush-shadow", 0);
-  // The blades open and shut at the animation's own pace: a frame each half second.
-  int turns = 0;
-  const Sprite* frame = sprite("snipping").sprite;
-  for (int step = 0; step < stepsIn(1.2f); ++step) {
-    game.step();
-    turns += std::exchange(frame, sprite("snipping").sprite) != sprite("snipping").sprite;
-  }
-  EXPECT_EQ(turns, 2);
-  EXPECT_TRUE(snipping());
+  EXPECT_EQ(turnsIn(1.2f), 2);
   letGo();
-  EXPECT_FALSE(snipping());
+  EXPECT_TRUE(shown("snipping"));
+  EXPECT_EQ(turnsIn(1.2f), 2);
 }
 
 // A child grips where the fingertip starts and moves as it moves. The box's one hint goes with the
