@@ -27,6 +27,8 @@ class L1_scene11 : public WorkbenchScript {
     crossFade({}, {"halfstick-2", "halfstick-1"}, 0.1f);
     crossFade({"final-2", "final"}, {}, 0.1f);
     if (pats.tap() != TapCounter::Tap::Spare) return;
+    // The pieces are finished once: more pats would bring the finale again.
+    disableButton("halfstick-2");
     if (unfinished) playParticles("complete_particles");
     run(stick_wait());
   }

@@ -130,8 +130,10 @@ TEST_F(MakeUp, TheHalvesAskForAnEleventhPatAndThenNoMore) {
     EXPECT_EQ(timesOf("sound", "End_sound"), 0);
     player.tap(Vec2(0));  // where the line was
   }
+  player.tap(Vec2(0));
   player.settle();
   EXPECT_EQ(timesOf("sound", "End_sound"), 1);
+  EXPECT_EQ(timesOf("particles", "p2"), 1) << "the finale";
   EXPECT_THAT(handsOnStage(), testing::IsEmpty());
 }
 
