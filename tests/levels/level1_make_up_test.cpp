@@ -158,9 +158,9 @@ TEST_F(MakeUp, TheRollIsSplitOnlyOnce) {
   player.tap(line);
   player.settle();
   EXPECT_EQ(timesOf("sound", "complete_sound1") + timesOf("sound", "complete_sound2"), 1);
-  player.tap(line);
-  player.settle();
   player.make(walkthrough.gestures.at(1));
+  player.settle();
+  EXPECT_THAT(handsOnStage(), testing::IsEmpty()) << "after the first pats";
   player.make(walkthrough.gestures.at(2));
   player.settle();
   const long wins = timesOf("sound", "complete_sound1");
