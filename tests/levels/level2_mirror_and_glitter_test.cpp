@@ -70,6 +70,23 @@ TEST_F(MirrorSyrup, OnlyTheCandiesMustComeDownOverTheKettle) {
   EXPECT_EQ(timesOf("sound", "bowl_sound"), 1);
 }
 
+// The third tap on the mould sets it; a fourth before the button goes off jiggles it again but
+// brings no second win, burst or finale.
+TEST_F(MirrorSyrup, AFourthTapOnTheMouldBringsNoSecondFinale) {
+  playUpTo("TRB_L2_scene11", 2);
+  player.settle();
+  const Vec2 mould = *gripOn(object("cake-try-back"));
+  for (int tap = 0; tap < 3; ++tap) {
+    player.tap(mould);
+    game.wait(0.4f);
+  }
+  player.tap(mould);
+  player.settle();
+  EXPECT_EQ(timesOf("particles", "particles (1)"), 3);
+  EXPECT_EQ(timesOf("particles", "p1"), 1);
+  EXPECT_FLOAT_EQ(sprite("mixture").colour.a, 0);
+}
+
 TEST_F(SharingGlitter, AFullJarTakesNoMore) {
   const Walkthrough walkthrough = playUpTo("TRB_L2_scene14", 1);
   game.wait(6);
