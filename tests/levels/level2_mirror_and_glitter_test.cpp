@@ -87,6 +87,33 @@ TEST_F(MirrorSyrup, AFourthTapOnTheMouldBringsNoSecondFinale) {
   EXPECT_FLOAT_EQ(sprite("mixture").colour.a, 0);
 }
 
+// A pan tilted to pour keeps its handle on the stage.
+TEST_F(MirrorSyrup, APanPoursWhollyOnTheStage) {
+  const struct {
+    const char* scene;
+    std::size_t before;
+    const char* pan;
+  } pours[] = {{"TRB_L2_scene10", 1, "sus-pen-front"}, {"TRB_L2_scene11", 1, "kittle-back"}};
+  for (const auto& pour : pours) {
+    SCOPED_TRACE(pour.scene);
+    const Walkthrough walkthrough = playUpTo(pour.scene, pour.before);
+    player.settle();
+    float top = -5;
+    const auto reach = [&](const Object& part) {
+      const auto* look = part.find<SpriteRenderer>();
+      if (look && look->sprite && look->running()) top = std::max(top, look->bounds().top);
+    };
+    game.afterStep = [&] {
+      reach(object(pour.pan));
+      object(pour.pan).visit(reach);
+    };
+    player.make(walkthrough.gestures.at(pour.before));
+    player.settle();
+    game.afterStep = nullptr;
+    EXPECT_LE(top, kStage.top);
+  }
+}
+
 TEST_F(SharingGlitter, AFullJarTakesNoMore) {
   const Walkthrough walkthrough = playUpTo("TRB_L2_scene14", 1);
   game.wait(6);
