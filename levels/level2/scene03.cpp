@@ -52,14 +52,17 @@ class L2_scene3 : public StepScript {
     win_sound_play();
   }
 
+  // Each dial turns once: a second turn would show the next hand again after it had been heeded.
   void oven_button1() {
     hide("hand1");
+    disableButton("button-2");
     turnTo("button-cap", -179.071f, 0.5f);
     run(oven_buttonwait());
   }
 
   void oven_button2() {
     hide("hand2");
+    disableButton("button");
     turnTo("button-1", -267.283f, 0.5f);
     run(oven_buttonwait1());
   }

@@ -1,3 +1,4 @@
+#include "engine/core/box_collider.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
 
@@ -178,6 +179,33 @@ TEST_F(SpongeAndCandy, TheDoorOpensOnceEachTimeAndStandsOnTheStageWhenOpen) {
   }
 }
 
+// A dial turns once though it is tapped again before it leaves (the first press slides off, which
+// starts no wait): the next thing's hand, once heeded, does not come back.
+TEST_F(SpongeAndCandy, EachDialTurnsOnceAndItsNextHandGoesForGood) {
+  struct Dial {
+    std::size_t gesture;
+    const char* dial;
+    const char* next;
+    const char* hint;  // the next thing's
+  };
+  for (const Dial& dial :
+       {Dial{3, "button-2", "button", "hand2"}, Dial{4, "button", "start", "hand5"}}) {
+    SCOPED_TRACE(dial.dial);
+    playUpTo("TRB_L2_scene3", dial.gesture);
+    player.settle();
+    const Vec2 grip = gripOn(object(dial.dial)).value();
+    game.press(grip);
+    player.glide(grip + Vec2(0, 3), 4);
+    game.release();
+    game.wait(0.3f);
+    game.press(grip);
+    game.release();
+    player.make({.kind = Gesture::Kind::Tap, .items = {dial.next}, .hurry = true});
+    player.settle();
+    EXPECT_FALSE(shown(dial.hint));
+  }
+}
+
 // Nothing in the oven moves, pulses or lights up before its step: the stars stand still until they
 // are tapped, the glow is steady, and the start button is not drawn lit before it is pressed.
 TEST_F(SpongeAndCandy, TheOvenLightsOnlyAtItsPressAndItsStarsStandStill) {
@@ -230,6 +258,36 @@ TEST_F(SpongeAndCandy, WhatEachSceneMadeIsLeftWhereItBelongs) {
     for (std::size_t b = a + 1; b < stars.size(); ++b) {
       EXPECT_GT(glm::distance(stars[a], stars[b]), 0.55f) << a << " and " << b;
     }
+  }
+}
+
+// The tap that finishes scene 6 or 8 plays the ending once, though the child taps again while the
+// thing is still there (the first press slides off, which starts no wait).
+TEST_F(SpongeAndCandy, TheLastTapPlaysTheEndingOnce) {
+  struct Last {
+    const char* scene;
+    std::size_t gesture;  // whose last tap finishes the scene
+    const char* item;
+    float again;  // seconds later
+  };
+  for (const Last& last :
+       {Last{"TRB_L2_scene6", 4, "mixture final", 3}, Last{"TRB_L2_scene8", 3, "moetar", 1.6f}}) {
+    SCOPED_TRACE(last.scene);
+    const Walkthrough walkthrough = playUpTo(last.scene, last.gesture);
+    Gesture allButOne = walkthrough.gestures.at(last.gesture);
+    allButOne.times -= 1;
+    if (allButOne.times > 0) player.make(allButOne);
+    player.settle();
+    const long finales = timesOf("particles", "p2");
+    const Vec2 grip = gripOn(object(last.item)).value();
+    game.press(grip);
+    player.glide(grip + Vec2(0, -4), 4);
+    game.release();
+    game.wait(last.again);
+    game.press(object(last.item).get<BoxCollider>().bounds().centre());
+    game.release();
+    game.wait(5);
+    EXPECT_EQ(timesOf("particles", "p2"), finales + 1);
   }
 }
 
