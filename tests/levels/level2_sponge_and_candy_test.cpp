@@ -179,30 +179,32 @@ TEST_F(SpongeAndCandy, TheDoorOpensOnceEachTimeAndStandsOnTheStageWhenOpen) {
   }
 }
 
-// A dial turns once though it is tapped again before it leaves (the first press slides off, which
-// starts no wait): the next thing's hand, once heeded, does not come back.
-TEST_F(SpongeAndCandy, EachDialTurnsOnceAndItsNextHandGoesForGood) {
-  struct Dial {
+// A door or a dial answers once though it is tapped again before it has done (the first press
+// slides off, which starts no wait): the next thing's hand, once heeded, does not come back.
+TEST_F(SpongeAndCandy, EachDoorAndDialAnswersOnceAndTheNextHandGoesForGood) {
+  struct Twice {
+    const char* scene;
     std::size_t gesture;
-    const char* dial;
+    const char* item;
     const char* next;
     const char* hint;  // the next thing's
   };
-  for (const Dial& dial :
-       {Dial{3, "button-2", "button", "hand2"}, Dial{4, "button", "start", "hand5"}}) {
-    SCOPED_TRACE(dial.dial);
-    playUpTo("TRB_L2_scene3", dial.gesture);
+  for (const Twice& twice : {Twice{"TRB_L2_scene3", 3, "button-2", "button", "hand2"},
+                             Twice{"TRB_L2_scene3", 4, "button", "start", "hand5"},
+                             Twice{"TRB_L2_scene5", 0, "fridge-door", "try", "hand 1"}}) {
+    SCOPED_TRACE(twice.item);
+    playUpTo(twice.scene, twice.gesture);
     player.settle();
-    const Vec2 grip = gripOn(object(dial.dial)).value();
+    const Vec2 grip = gripOn(object(twice.item)).value();
     game.press(grip);
-    player.glide(grip + Vec2(0, 3), 4);
+    player.glide({grip.x, -4.6f}, 4);  // to the table's edge, off each of them
     game.release();
-    game.wait(0.3f);
+    game.wait(0.1f);
     game.press(grip);
     game.release();
-    player.make({.kind = Gesture::Kind::Tap, .items = {dial.next}, .hurry = true});
+    player.make({.kind = Gesture::Kind::Tap, .items = {twice.next}, .hurry = true});
     player.settle();
-    EXPECT_FALSE(shown(dial.hint));
+    EXPECT_FALSE(shown(twice.hint));
   }
 }
 
@@ -261,24 +263,28 @@ TEST_F(SpongeAndCandy, WhatEachSceneMadeIsLeftWhereItBelongs) {
   }
 }
 
-// The tap that finishes scene 6 or 8 plays the ending once, though the child taps again while the
-// thing is still there (the first press slides off, which starts no wait).
+// The tap that finishes scene 5, 6 or 8 plays the ending once, though the child taps again while
+// the thing still answers as the Part has it (the first press slides off, which starts no wait).
 TEST_F(SpongeAndCandy, TheLastTapPlaysTheEndingOnce) {
   struct Last {
     const char* scene;
     std::size_t gesture;  // whose last tap finishes the scene
     const char* item;
-    float again;  // seconds later
+    float again;       // seconds later
+    const char* kind;  // of what the ending plays once
+    const char* ending;
   };
   for (const Last& last :
-       {Last{"TRB_L2_scene6", 4, "mixture final", 3}, Last{"TRB_L2_scene8", 3, "moetar", 1.6f}}) {
+       {Last{"TRB_L2_scene5", 5, "fridge-door", 0.15f, "sound", "Complete_sound"},
+        Last{"TRB_L2_scene6", 4, "mixture final", 3, "particles", "p2"},
+        Last{"TRB_L2_scene8", 3, "moetar", 1.6f, "particles", "p2"}}) {
     SCOPED_TRACE(last.scene);
     const Walkthrough walkthrough = playUpTo(last.scene, last.gesture);
     Gesture allButOne = walkthrough.gestures.at(last.gesture);
     allButOne.times -= 1;
     if (allButOne.times > 0) player.make(allButOne);
     player.settle();
-    const long finales = timesOf("particles", "p2");
+    const long endings = timesOf(last.kind, last.ending);
     const Vec2 grip = gripOn(object(last.item)).value();
     game.press(grip);
     player.glide(grip + Vec2(0, -4), 4);
@@ -287,7 +293,7 @@ TEST_F(SpongeAndCandy, TheLastTapPlaysTheEndingOnce) {
     game.press(object(last.item).get<BoxCollider>().bounds().centre());
     game.release();
     game.wait(5);
-    EXPECT_EQ(timesOf("particles", "p2"), finales + 1);
+    EXPECT_EQ(timesOf(last.kind, last.ending), endings + 1);
   }
 }
 
