@@ -58,7 +58,12 @@ Routine DecorationScript::box_wait(Slot* slot, ObjectRef copy) {
   const KitPart& part = *slot->part;
   ++slot->inFlight;
   co_await seconds(part.beforeBurst);
-  if (leaving_) co_return;
+  // On the way out the pick is on the cake already, at its resting place, and is greeted all the
+  // same.
+  if (leaving_) {
+    burst();
+    co_return;
+  }
   if (part.settlesAt) moveTo(*copy, *part.settlesAt, 0.3f);
   burst();
   if (part.settlingOrder) setOrder(*copy, *part.settlingOrder);

@@ -110,6 +110,20 @@ void aPickMakesNoClick(Play& play) {
   EXPECT_THAT(play.since("sound"), Not(Contains("button")));
 }
 
+// Back has no sound of its own; Next clicks once, as the scene button that it also is.
+void backMakesNoClick(Play& play) {
+  play.begin();
+  for (std::size_t i = 0; i < 3; ++i) play.player.make(play.walkthrough.gestures[i]);
+  play.player.settle();
+  play.mark();
+  play.player.tap("back");
+  EXPECT_THAT(play.since("sound"), IsEmpty());
+  play.player.settle();
+  play.mark();
+  play.player.tap("Next_button");
+  EXPECT_EQ(play.since("sound"), std::vector<std::string>{"button"});
+}
+
 void nextNeitherHiddenNorSlidIn(Play& play) {
   play.upToTheDone();
   const Vec2 resting = play.world.object("Next_button").position();
@@ -201,6 +215,9 @@ const Rule kRules[] = {
     {"TRB_L1_scene14", "a pick plays only Button_sound", aPickMakesNoClick},
     {"TRB_L2_scene23", "no sound is played on the pick itself", aPickMakesNoClick},
     {"TRB_L3_scene8", "the picker names no sound", aPickMakesNoClick},
+    {"TRB_L1_scene14", "no sound named for Back", backMakesNoClick},
+    {"TRB_L2_scene23", "no sound named for Back", backMakesNoClick},
+    {"TRB_L3_scene8", "no sound named for Back", backMakesNoClick},
     {"TRB_L1_scene14", "no Next button slides in; nothing hides next", nextNeitherHiddenNorSlidIn},
     {"TRB_L2_scene23", "no Next button slides in", nextNeitherHiddenNorSlidIn},
     {"TRB_L3_scene8", "no slide of the Next button; neither hides next",

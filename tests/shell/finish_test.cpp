@@ -4,7 +4,9 @@
 namespace pindlebox {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 class Finishing : public GameTest {
  protected:
@@ -172,6 +174,47 @@ TEST_F(Finishing, NoScrapHangsBetweenTheBites) {
       EXPECT_EQ(game.pixelAt(gaps[i]), wall[i])
           << scene << " at " << gaps[i].x << ", " << gaps[i].y;
     }
+    object("FinalKit").destroy();
+  }
+}
+
+// Next is a button of the interface: it answers every tap, however quick the last one was.
+TEST_F(Finishing, NextAnswersTwoQuickTaps) {
+  for (const auto& [scene, third] : {std::pair("TRB_L1_scene14", "lipstick-panel"),
+                                     {"TRB_L2_scene23", "lipstick-panel"},
+                                     {"TRB_L3_scene8", "brush-panel"}}) {
+    playUpTo(scene, 1);
+    player.settle();
+    const Vec2 next = *gripOn(object("Next_button"));
+    player.tap(next);
+    player.tap(next);
+    player.settle();
+    EXPECT_TRUE(world.findObject(third)) << scene;
+  }
+}
+
+// A pick just before the way on still greets the child while the scene is on show.
+TEST_F(Finishing, APickJustBeforeTheWayOnStillBursts) {
+  for (const auto& [scene, design, burst] :
+       {std::tuple("TRB_L1_scene14", "topping-gems", "particles"),
+        {"TRB_L2_scene23", "plate-lagoon", "particles1"},
+        {"TRB_L3_scene8", "tray-gold", "Bubbles1"}}) {
+    const Walkthrough walkthrough = playUpTo(scene, Walkthrough::named(scene).gestures.size() - 2);
+    player.settle();
+    const std::size_t from = game.recorder.events.size();
+    hurry(design);
+    game.wait(0.1f);
+    player.tap(*gripOn(object("Next_button")));
+    game.wait(1);
+    ASSERT_EQ(world.sceneName(), walkthrough.next);
+    std::vector<std::string> beforeTheLoad;
+    for (std::size_t i = from; i < game.recorder.events.size(); ++i) {
+      const auto& event = game.recorder.events[i];
+      if (event.kind == "scene") break;
+      beforeTheLoad.push_back(event.name);
+    }
+    EXPECT_THAT(beforeTheLoad, Contains(burst)) << scene;
+    EXPECT_THAT(beforeTheLoad, Contains(MatchesRegex("complete_sound[123]"))) << scene;
     object("FinalKit").destroy();
   }
 }
