@@ -140,14 +140,15 @@ Routine DecorationScript::Finsih_wait() {
 }
 
 void DecorationScript::Next_btn() {
-  if (!std::exchange(leaving_, true)) run(Wait_Next());
+  leaving_ = true;
+  run(Wait_Next());
 }
 
+// A second press gathers nothing more, and its load never comes: the first one ends the scene.
 Routine DecorationScript::Wait_Next() {
   for (Slot& slot : slots_) gather(slot);
-  co_await seconds(0.2f);
-  // Kept only now, so that no other way out of the scene can take the cake along.
   object(kFinalKit).keepAcrossLoads();
+  co_await seconds(0.2f);
   loadScene(decoration_.eatingScene);
 }
 

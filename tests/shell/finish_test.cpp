@@ -219,6 +219,38 @@ TEST_F(Finishing, APickJustBeforeTheWayOnStillBursts) {
   }
 }
 
+// Presses that slide off the way on skip its wait; still the eating scene comes once, with the
+// cake.
+TEST_F(Finishing, TheWayOnPressedAgainLoadsTheEatingSceneOnce) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene23", 10);
+  player.settle();
+  const Vec2 next = *gripOn(object("Next_button"));
+  for (int press = 0; press < 3; ++press) {
+    game.press(next);
+    game.wait(0.03f);
+    game.move({0, 0});
+    game.release();
+    game.wait(0.03f);
+  }
+  game.wait(1);
+  EXPECT_EQ(timesOf("scene", walkthrough.next), 1);
+  EXPECT_TRUE(world.findObject("cake(Clone)"));
+}
+
+// The box comes on the platter that it was built on, and keeps it to the table if no plate is
+// chosen.
+TEST_F(Finishing, TheFirstCakeKeepsItsPlatterUntilAPlateIsChosen) {
+  const Vec2 rim(-2.35f, -1);
+  game.load("TRB_L1_scene15");  // with no cake
+  const Colour floor = game.pixelAt(rim);
+  game.load("TRB_L1_scene14");
+  EXPECT_NE(game.pixelAt(rim), floor);
+  hurry("box-stars");
+  for (int panel = 0; panel < 7; ++panel) hurry("Next_button");
+  goAndEat();
+  EXPECT_NE(game.pixelAt(rim), floor);
+}
+
 TEST_F(Finishing, TheExitPopUpLeavesNoCakeBehind) {
   for (const char* scene : {"TRB_L1_scene15", "TRB_L2_scene24", "TRB_L3_scene9"}) {
     playUpTo(scene, 2);
