@@ -108,7 +108,7 @@ void DecorationScript::Next() {
   if (count == slots_.size()) return;
   if (count == 0 && !decoration_.firstLine.empty()) debug(decoration_.firstLine);
   if (++count == slots_.size()) return back->setActive(false);
-  debug(static_cast<int>(count));
+  if (decoration_.logsPanel) debug(static_cast<int>(count));
   slots_[count - 1].panel->setActive(false);
   slots_[count].panel->setActive(true);
   if (decoration_.lastPanelHidesBack && count + 1 == slots_.size()) back->setActive(false);

@@ -162,6 +162,16 @@ void backKeepsBackAndStopsAtTheFirstPanel(Play& play) {
   EXPECT_TRUE(play.active("back"));
 }
 
+// The debug lines of the stepper and the done test, and none where a scene names none.
+std::function<void(Play&)> logs(std::vector<std::string> lines) {
+  return [lines](Play& play) {
+    play.game.recorder.least = Log::Level::Debug;
+    play.upToTheDone();
+    play.player.settle();
+    EXPECT_EQ(play.game.recorder.lines, lines);
+  };
+}
+
 void noHintHandEver(Play& play) {
   std::set<std::string> seen;
   play.begin();
@@ -229,6 +239,11 @@ const Rule kRules[] = {
     {"TRB_L3_scene8", "further presses of Next do nothing", nextBeforeTheRerouteDoesNothing},
     {"TRB_L3_scene8", "Back never hides or shows back; at 0 it does nothing",
      backKeepsBackAndStopsAtTheFirstPanel},
+    {"TRB_L1_scene14", "Next writes count1, first \"hjdfkds\"; the done test \"andbfk\"",
+     logs({"hjdfkds", "1", "2", "3", "4", "5", "6", "andbfk"})},
+    {"TRB_L2_scene23", "Next writes the counter, not at the done value",
+     logs({"1", "2", "3", "4"})},
+    {"TRB_L3_scene8", "nothing is reported", logs({})},
     {"TRB_L1_scene14", "no hint hand", noHintHandEver},
     {"TRB_L2_scene23", "no hint hand", noHintHandEver},
     {"TRB_L3_scene8", "no hint hand", noHintHandEver},
