@@ -193,12 +193,13 @@ TEST_F(Finishing, NextAnswersTwoQuickTaps) {
   }
 }
 
-// A pick just before the way on still greets the child while the scene is on show.
-TEST_F(Finishing, APickJustBeforeTheWayOnStillBursts) {
-  for (const auto& [scene, design, burst] :
-       {std::tuple("TRB_L1_scene14", "topping-gems", "particles"),
-        {"TRB_L2_scene23", "plate-lagoon", "particles1"},
-        {"TRB_L3_scene8", "tray-gold", "Bubbles1"}}) {
+// A pick just before the way on still greets the child while the scene is on show, and goes to
+// the eating scene as it landed, before any re-dressing there.
+TEST_F(Finishing, APickJustBeforeTheWayOnStillBurstsAndIsEaten) {
+  for (const auto& [scene, design, burst, copy, eaten] :
+       {std::tuple("TRB_L1_scene14", "topping-gems", "particles", "stone(Clone)", "gems"),
+        {"TRB_L2_scene23", "plate-sunburst", "particles1", "try1(Clone)", "sunburst"},
+        {"TRB_L3_scene8", "tray-gold", "Bubbles1", "try(Clone)", "1-gold"}}) {
     const Walkthrough walkthrough = playUpTo(scene, Walkthrough::named(scene).gestures.size() - 2);
     player.settle();
     const std::size_t from = game.recorder.events.size();
@@ -215,6 +216,7 @@ TEST_F(Finishing, APickJustBeforeTheWayOnStillBursts) {
     }
     EXPECT_THAT(beforeTheLoad, Contains(burst)) << scene;
     EXPECT_THAT(beforeTheLoad, Contains(MatchesRegex("complete_sound[123]"))) << scene;
+    EXPECT_THAT(onCake(copy), Contains(eaten)) << scene;
     object("FinalKit").destroy();
   }
 }
