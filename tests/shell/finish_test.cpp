@@ -253,6 +253,35 @@ TEST_F(Finishing, TheFirstCakeKeepsItsPlatterUntilAPlateIsChosen) {
   EXPECT_NE(game.pixelAt(rim), floor);
 }
 
+// A panel passed without a pick leaves the part as the child made it, and the cake is eaten so.
+TEST_F(Finishing, APanelPassedWithoutAPickCarriesWhatTheChildMade) {
+  const struct {
+    const char* scene;
+    const char* firstPick;  // which brings Next
+    int panels;
+    std::vector<const char*> made;
+  } cases[] = {
+      {"TRB_L1_scene14",
+       "box-stars",
+       7,
+       {"home-made-mascara", "home-made-lipsticks", "home-made-brush", "home-made-palette",
+        "home-made-platter"}},
+      {"TRB_L2_scene23", "case-coral", 5, {"home-made-polish", "home-made-palette", "first-plate"}},
+  };
+  for (const auto& [scene, firstPick, panels, made] : cases) {
+    game.load(scene);
+    hurry(firstPick);
+    for (int panel = 0; panel < panels; ++panel) hurry("Next_button");
+    goAndEat();
+    ASSERT_NE(world.sceneName(), scene);
+    for (const char* part : made) {
+      const Object* found = world.findObject(part);
+      EXPECT_TRUE(found && found->parent() == &object("FinalKit")) << scene << ": " << part;
+    }
+    object("FinalKit").destroy();
+  }
+}
+
 TEST_F(Finishing, TheExitPopUpLeavesNoCakeBehind) {
   for (const char* scene : {"TRB_L1_scene15", "TRB_L2_scene24", "TRB_L3_scene9"}) {
     playUpTo(scene, 2);
