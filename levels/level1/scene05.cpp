@@ -29,6 +29,8 @@ constexpr std::array kRows{
         0},
 };
 
+constexpr Vec2 kKitAtRest{-0.29f, 1.62f};
+
 class L1_scene5 : public StepScript {
  public:
   L1_scene5() : StepScript({.next = "TRB_L1_scene6", .winSounds = 2}) {}
@@ -37,14 +39,16 @@ class L1_scene5 : public StepScript {
   void bind(Bindings& bindings) override {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
       bindings.method(kRows[i].method, [this, i] {
-        tapped[i] = true;
+        // A row goes to the bowl once: its gems land in the bowl's frame, where a second run's
+        // places would throw them out again, and the blue one's would bring a second finale.
+        if (std::exchange(tapped[i], true)) return;
         run(wait(&kRows[i]));
       });
     }
   }
 
   Routine opening() override {
-    moveTo("kit", {-0.29f, 1.62f}, 0.3f, Ease::Linear);
+    moveTo("kit", kKitAtRest, 0.3f, Ease::Linear);
     co_await seconds(0.5f);
     // A row tapped as the kit slides in has already gone to the bowl, and needs no hint.
     for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -54,6 +58,7 @@ class L1_scene5 : public StepScript {
 
   Routine wait(const Row* row) {
     hide(row->hint);
+    keepInTheBowl(*row);
     for (std::size_t i = 0; i < row->diamonds.size(); ++i) {
       if (i > 0) co_await seconds(i == 1 ? row->beforeSecond : 0.3f);
       moveTo(row->diamonds[i], row->inBowl[i], 0.3f, Ease::OutBounce);
@@ -72,6 +77,23 @@ class L1_scene5 : public StepScript {
     moveTo("bowl-back", {0.08f, -0.27f}, 0.3f, Ease::Linear);
     co_await seconds(0.8f);
     co_await finale({});
+  }
+
+  // The gems' places are on the kit where it rests, and they only become the bowl's at the end
+  // of their row. The blue row sends the kit away before a row tapped later has landed, so from
+  // the tap the row's holder goes with the bowl, set where it lies with the kit at rest.
+  void keepInTheBowl(const Row& row) {
+    Object& holder = *object(row.diamonds[0]).parent();
+    Object& bowl = object("bowl-back");
+    Object& kit = object("kit");
+    const Vec3 kitAtRest = kit.parent() ? Vec3(kit.parent()->matrix() * glm::vec4(kKitAtRest, 0, 1))
+                                        : Vec3(kKitAtRest, 0);
+    std::vector<Vec3> gemsNow;
+    for (Name gem : row.diamonds) gemsNow.push_back(object(gem).position());
+    holder.setParent(bowl);
+    holder.setPosition(holder.position() + kitAtRest - kit.position());
+    for (std::size_t i = 0; i < row.diamonds.size(); ++i)
+      object(row.diamonds[i]).setPosition(gemsNow[i]);
   }
 
   std::array<bool, kRows.size()> tapped{};

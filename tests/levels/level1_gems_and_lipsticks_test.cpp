@@ -47,6 +47,48 @@ TEST_F(GemsAndLipsticks, AGemThatHasLandedStaysInTheBowlWhenTappedAgain) {
   EXPECT_THAT(at("dimond-pink 1 (3)"), Near(landed));
 }
 
+// The blue row sends the kit away 2.4 s after its tap, and the bowl up 0.8 s later. A row tapped
+// in the meantime still lands in the bowl, where it lands when tapped before the blue one.
+TEST_F(GemsAndLipsticks, ARowTappedAfterTheBlueOneStillLandsInTheBowl) {
+  const Names pink{"dimond-pink 1", "dimond-pink 1 (1)", "dimond-pink 1 (2)", "dimond-pink 1 (3)"};
+  game.load("TRB_L1_scene5");
+  player.tap("dimond-pink 1");
+  player.settle();
+  player.tap("dimond-blue 1");
+  player.settle();
+  std::vector<Vec2> landed;
+  for (Name gem : pink) landed.push_back(at(gem));
+
+  struct Case {
+    const char* when;
+    float after;  // the blue tap
+    float again;  // a second tap on the row, after the first; 0 for none
+  };
+  for (const Case& each : {
+           Case{"before the kit leaves", 0.5f, 0},
+           Case{"as it leaves", 1.5f, 0},
+           Case{"as it slides away", 2.35f, 0},
+           Case{"and again once the bowl is up, still landing", 2.35f, 1.3f},
+       }) {
+    SCOPED_TRACE(each.when);
+    game.recorder.events.clear();
+    game.load("TRB_L1_scene5");
+    player.settle();
+    player.tap("dimond-blue 1");
+    game.wait(each.after);
+    // The middle of the row, which stays under the finger while the kit slides.
+    player.tap(at("dimond-pink 1") + Vec2(1.4f, 0));
+    if (each.again > 0) {
+      game.wait(each.again);
+      player.tap(at("dimond-pink 1") + Vec2(1.4f, 0));
+    }
+    player.settle();
+    for (std::size_t i = 0; i < pink.size(); ++i)
+      EXPECT_THAT(at(pink[i]), Near(landed[i])) << pink[i];
+    EXPECT_EQ(timesOf("particles", "complete_particles"), 2) << "one burst a row";
+  }
+}
+
 TEST_F(GemsAndLipsticks, ThePinkLogMayBeCutFirst) {
   playUpTo("TRB_L1_scene6", 3);
   drop("knife", "pink-final_rect");
