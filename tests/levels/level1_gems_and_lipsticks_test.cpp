@@ -144,6 +144,17 @@ TEST_F(GemsAndLipsticks, TheStarTappedFirstLeavesNoHandOnTheFlower) {
   EXPECT_FALSE(shown("hand3 (1)"));
 }
 
+// The shapes' buttons stay on for the second before they are placed.
+TEST_F(GemsAndLipsticks, TheStarTappedTwiceEndsTheSceneOnce) {
+  playUpTo("TRB_L1_scene7", 8);
+  player.settle();
+  player.tap("yellow-kit1");
+  game.wait(0.5f);
+  player.tap(at("yellow-kit1"));
+  player.settle();
+  EXPECT_EQ(timesOf("particles", "p1"), 1);
+}
+
 TEST_F(GemsAndLipsticks, ALateDipDoesNotBringTheBrushBackForTheFinale) {
   playUpTo("TRB_L1_scene8", 7);
   drop("brush", "pink_rect", 2);
