@@ -1,4 +1,5 @@
 // The ways through scenes 3 to 8 of the first cake that their walkthroughs do not take.
+#include "engine/core/draw_list.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
 
@@ -106,6 +107,28 @@ TEST_F(GemsAndLipsticks, TheYellowBallBringsTheKnifeWhichCutsOnlyWhereThereIsAnO
   EXPECT_EQ(sprite("yellow-kit1").colour.a, 0);
   drop("knife1", "white-kit_rect", 2);
   EXPECT_TRUE(shown("pink-kit_rect"));
+}
+
+// The yellow ball ends the pressing, and the white sheet comes out for the knife. The white ball,
+// never pressed, is drawn whole over it.
+TEST_F(GemsAndLipsticks, ABallNeverPressedStaysABall) {
+  game.load("TRB_L1_scene7");
+  drop("press", "yellow_rect");
+  ASSERT_TRUE(shown("white-kit_rect"));
+  DrawList frame;
+  frame.collect(world.root());
+  // The topmost of each drawing: a shadow drawn from the same picture lies far beneath.
+  const auto topmost = [&](std::string_view sprite) {
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < frame.quads.size(); ++i) {
+      if (frame.quads[i].sprite && frame.quads[i].sprite->id == sprite) found = i;
+    }
+    return found;
+  };
+  const auto ball = topmost("cake1/fondant/ball.white");
+  ASSERT_TRUE(ball.has_value());
+  EXPECT_EQ(frame.quads[*ball].masking, Masking::None);
+  EXPECT_LT(topmost("cake1/fondant/sheet.white"), ball) << "the sheet lies under it";
 }
 
 // Where things may be done in any order, the hand after each one points on to the next along,
