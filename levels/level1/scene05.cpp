@@ -58,10 +58,11 @@ class L1_scene5 : public StepScript {
 
   Routine wait(const Row* row) {
     hide(row->hint);
-    keepInTheBowl(*row);
+    const auto places = inTheBowl(*row);
     for (std::size_t i = 0; i < row->diamonds.size(); ++i) {
       if (i > 0) co_await seconds(i == 1 ? row->beforeSecond : 0.3f);
-      moveTo(row->diamonds[i], row->inBowl[i], 0.3f, Ease::OutBounce);
+      setParent(row->diamonds[i], "bowl-back");
+      moveTo(row->diamonds[i], places[i], 0.3f, Ease::OutBounce);
     }
     co_await seconds(1);
     win_sound_play();
@@ -79,21 +80,22 @@ class L1_scene5 : public StepScript {
     co_await finale({});
   }
 
-  // The gems' places are on the kit where it rests, and they only become the bowl's at the end
-  // of their row. The blue row sends the kit away before a row tapped later has landed, so from
-  // the tap the row's holder goes with the bowl, set where it lies with the kit at rest.
-  void keepInTheBowl(const Row& row) {
-    Object& holder = *object(row.diamonds[0]).parent();
-    Object& bowl = object("bowl-back");
-    Object& kit = object("kit");
+  // The gems' places are on the kit where it rests, over the bowl before it rises. The blue row
+  // sends the kit away, and then the bowl up, before a row tapped after it has landed: so each gem
+  // waits on the kit until its hop, and then hops in the bowl's frame, to the same place.
+  std::array<Vec2, 4> inTheBowl(const Row& row) {
+    const Object& kit = object("kit");
     const Vec3 kitAtRest = kit.parent() ? Vec3(kit.parent()->matrix() * glm::vec4(kKitAtRest, 0, 1))
                                         : Vec3(kKitAtRest, 0);
-    std::vector<Vec3> gemsNow;
-    for (Name gem : row.diamonds) gemsNow.push_back(object(gem).position());
-    holder.setParent(bowl);
-    holder.setPosition(holder.position() + kitAtRest - kit.position());
-    for (std::size_t i = 0; i < row.diamonds.size(); ++i)
-      object(row.diamonds[i]).setPosition(gemsNow[i]);
+    const Mat4 fromTheStage = glm::inverse(object("bowl-back").matrix());
+    std::array<Vec2, 4> places{};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const Object& holder = *object(row.diamonds[i]).parent();
+      const Vec3 onTheStage =
+          Vec3(holder.matrix() * glm::vec4(row.inBowl[i], 0, 1)) + kitAtRest - kit.position();
+      places[i] = Vec2(fromTheStage * glm::vec4(onTheStage, 1));
+    }
+    return places;
   }
 
   std::array<bool, kRows.size()> tapped{};

@@ -90,6 +90,17 @@ TEST_F(GemsAndLipsticks, ARowTappedAfterTheBlueOneStillLandsInTheBowl) {
   }
 }
 
+// Tapped as the kit slides in, a row's last gem rides on the kit until its own hop.
+TEST_F(GemsAndLipsticks, AGemWaitsOnTheKitForItsHop) {
+  game.load("TRB_L1_scene5");
+  const Vec2 onTheKit = at("dimond-pink 1 (3)") - at("kit");
+  game.wait(0.2f);
+  player.tap(at("dimond-pink 1") + Vec2(1.4f, 0));
+  ASSERT_EQ(timesOf("sound", "pop"), 1) << "the row was tapped";
+  game.wait(0.1f);
+  EXPECT_THAT(at("dimond-pink 1 (3)") - at("kit"), Near(onTheKit));
+}
+
 TEST_F(GemsAndLipsticks, ThePinkLogMayBeCutFirst) {
   playUpTo("TRB_L1_scene6", 3);
   drop("knife", "pink-final_rect");
