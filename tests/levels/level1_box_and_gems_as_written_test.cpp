@@ -207,8 +207,7 @@ TEST(AsWritten, AQuickChildIsShownNoStepAlreadyTaken) {
          EXPECT_THAT(t.handsOnStage(), testing::ElementsAre("hand"));
          EXPECT_FALSE(t.shown("pop-up"));
        }},
-      {"the first biscuit put in place before its hand shows", "TRB_L1_scene1", 3, [](auto&) {},
-       noHands},
+      {"the first biscuit in hand as its hand is due", "TRB_L1_scene1", 3, [](auto&) {}, noHands},
       {"the shaker shaken as it arrives", "TRB_L1_scene4", 4, [](auto&) {}, noHands},
       {"the pink row tapped as the kit slides in", "TRB_L1_scene5", 1, [](auto&) {},
        [](auto& t) { EXPECT_THAT(t.handsOnStage(), testing::ElementsAre("hint1", "hint2")); }},
@@ -220,6 +219,25 @@ TEST(AsWritten, AQuickChildIsShownNoStepAlreadyTaken) {
     each.check(test);
     EXPECT_THAT(test.game.errors(), testing::IsEmpty());
   }
+}
+
+// The first biscuit can be flicked into place in less time than its hand waits.
+TEST(AsWritten, AFirstBiscuitFlickedIntoPlaceIsShownNoHand) {
+  BoxAndGems test;
+  const Walkthrough walkthrough = Walkthrough::named("TRB_L1_scene1");
+  test.player.begin(walkthrough);
+  for (std::size_t i = 0; i < 2; ++i) test.player.make(walkthrough.gestures.at(i));
+  while (!test.draggable("biscuit-1")) test.game.wait(0.02f);
+  const Vec2 grip = gripOn(test.object("biscuit-1")).value();
+  test.game.press(grip);
+  const Rect outline = test.sprite("shadow-1").bounds();
+  const Vec2 middle{(outline.left + outline.right) / 2, (outline.bottom + outline.top) / 2};
+  test.game.move(grip + middle - Vec2(test.object("biscuit-1").position()));
+  test.game.release();
+  EXPECT_FALSE(test.draggable("biscuit-1"));
+  test.player.settle();
+  noHands(test);
+  EXPECT_THAT(test.game.errors(), testing::IsEmpty());
 }
 
 }  // namespace
