@@ -116,9 +116,10 @@ TEST_F(CandyAndCream, ASecondTapOnTheOpenFridgeDoesNotJamIt) {
 // The fridge door answers only while it has a step of its own to take, and what a step is done
 // with takes its hint along.
 TEST_F(CandyAndCream, TheFridgeLeavesNoStepToBeTakenTwiceAndNoHintBehind) {
-  const auto tapFour = [this](const char* sparkle) {
+  const auto tapFour = [this](const char* sparkle) {  // whether or not it answers
     player.settle();
-    for (int tap = 0; tap < 4; ++tap) player.tap(sparkle);
+    const Vec2 where = at(sparkle);
+    for (int tap = 0; tap < 4; ++tap, game.wait(0.5f)) player.tap(where);
     player.settle();
   };
   const auto doorAtOnce = [this] {
@@ -147,8 +148,12 @@ TEST_F(CandyAndCream, TheFridgeLeavesNoStepToBeTakenTwiceAndNoHintBehind) {
   const Case cases[] = {
       {"the shut door tapped again while the moulds chill", 5, doorAgain,
        [this] { return !shown("hand1"); }},
-      {"the first sparkle left untapped", 4, [&] { tapFour("snowflake-2"); },
-       [this] { return !shown("hand1"); }},
+      // Or the fridge would leave with the other three still in it, off the edge of the stage.
+      {"one sparkle tapped four times", 4, [&] { tapFour("snowflake-2"); },
+       [this] {
+         return !buttonMethod(object("door")) && shown("snowflake-1") && shown("snowflake-3") &&
+                shown("snowflake-4") && shown("hand1");
+       }},
       {"the door tapped the moment the lipsticks have set", 8, doorAtOnce,
        [this] { return kStage.contains(at("glitter")); }},
       {"the door tapped twice as it opens the second time", 8,
