@@ -87,6 +87,15 @@ TEST_P(Level3Ovens, TheDoorIsDeafWhileTheOvenBakes) {
   }
 }
 
+// The bake browns the sponge for good, but the oven's light goes out when the oven is turned off.
+TEST_P(Level3Ovens, TheOvenLightGoesOutWithTheOven) {
+  playUpTo(GetParam().walkthrough, Walkthrough::named(GetParam().walkthrough).gestures.size() - 1);
+  player.settle();
+  EXPECT_EQ(sprite("sponge").colour.a, 1);
+  const SpriteRenderer& light = sprite("oven-glow");
+  EXPECT_FALSE(light.enabled() && light.colour.a > 0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(ThirdCake, Level3Ovens,
                          testing::Values(Oven{"TRB_L3_scene1", 9, 12}, Oven{"Spare_Mixing", 9, 11}),
                          [](const auto& info) { return info.param.walkthrough; });
