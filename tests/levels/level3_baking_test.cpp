@@ -87,6 +87,20 @@ TEST_P(Level3Ovens, TheDoorIsDeafWhileTheOvenBakes) {
   }
 }
 
+// The spare door keeps its first method until the tin is in; once open, it has no more to do.
+TEST_F(Level3Baking, TheSpareDoorTappedAgainLeavesTheTinInTheOven) {
+  playUpTo("Spare_Mixing", 10);
+  player.settle();
+  // The door again, and the tin at once, before the door's second `wait` is over.
+  game.press(at("oven-door"));
+  game.release();
+  game.press(at("try"));
+  game.release();
+  player.settle();
+  EXPECT_EQ(buttonMethod(object("oven-door")), std::nullopt);
+  EXPECT_EQ(buttonMethod(object("try")), "oven_door2");
+}
+
 // The bake browns the sponge for good, but the oven's light goes out when the oven is turned off.
 TEST_P(Level3Ovens, TheOvenLightGoesOutWithTheOven) {
   playUpTo(GetParam().walkthrough, Walkthrough::named(GetParam().walkthrough).gestures.size() - 1);
