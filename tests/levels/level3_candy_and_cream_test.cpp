@@ -181,6 +181,32 @@ TEST_F(CandyAndCream, TheFridgeLeavesNoStepToBeTakenTwiceAndNoHintBehind) {
   }
 }
 
+// Once the lipsticks have set, the mould shows no more melted candy; under the glitter the cases
+// stay as solid as they were, and only the tips change.
+TEST_F(CandyAndCream, TheLipsticksSetOutOfTheCandyAndKeepSolidCasesUnderTheGlitter) {
+  const auto casesSolid = [this](const std::string& colour) {
+    bool solid = false;
+    world.root().visit([&](const Object& each) {
+      const auto* look = each.find<SpriteRenderer>();
+      if (look && look->sprite && look->running() &&
+          look->sprite->name() == "lipstick-cases." + colour)
+        solid = look->colour.a == 1;
+    });
+    return solid;
+  };
+  for (const auto& [variant, colour] :
+       {std::pair{"", "pink"}, {".blue", "blue"}, {".green", "green"}}) {
+    SCOPED_TRACE(colour);
+    const Walkthrough walkthrough = playUpTo(std::string("TRB_L3_scene4") + variant, 10);
+    player.settle();
+    EXPECT_THAT(coloursSeen("mould-fill."), testing::Not(testing::Contains(colour)));
+    player.make(walkthrough.gestures.at(10));
+    bool solidThroughout = true;
+    for (int step = 0; step < 400; ++step, game.step()) solidThroughout &= casesSolid(colour);
+    EXPECT_TRUE(solidThroughout);
+  }
+}
+
 TEST_F(CandyAndCream, AKnobTurnedAfterTheStirringDoesNotFetchTheSpoonBack) {
   playThrough("TRB_L3_scene5");
   player.tap("knob");
