@@ -1,6 +1,7 @@
 #include <functional>
 #include <ranges>
 
+#include "engine/core/box_collider.h"
 #include "levels/level3/level3.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
@@ -99,6 +100,16 @@ TEST_F(CandyAndCream, TheBagPoursOnlyOnce) {
   player.settle();
   EXPECT_FALSE(kStage.contains(at("match-box")));
   EXPECT_FALSE(shown("hand3"));
+}
+
+// The match's hint shows as the box slides in, and comes in with it.
+TEST_F(CandyAndCream, TheMatchsHintPointsAtTheMatchFromItsFirstMoment) {
+  playUpTo("TRB_L3_scene3", 6);
+  while (!shown("hand3")) game.step();
+  for (int step = 0; step < 30; ++step, game.step()) {
+    ASSERT_TRUE(object("match-box-stick").get<BoxCollider>().bounds().contains(at("hand3")))
+        << "step " << step;
+  }
 }
 
 TEST_F(CandyAndCream, ASecondTapOnTheOpenFridgeDoesNotJamIt) {
