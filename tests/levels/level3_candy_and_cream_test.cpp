@@ -91,6 +91,23 @@ TEST_F(CandyAndCream, ADoubleTapOnTheBagLeavesNoHintBehind) {
   EXPECT_FALSE(shown("hand1"));
 }
 
+// The wrapper tapped again before the candy can be picked up, and the candy put into the bag
+// straight away.
+TEST_F(CandyAndCream, TheCandyIsOfferedOnceWhateverTheWrapperIsTapped) {
+  playUpTo("TRB_L3_scene3", 2);
+  player.settle();
+  tapNow("pinkcover-candy");
+  game.wait(0.4f);
+  tapNow("pinkcover-candy");
+  player.make({.kind = Gesture::Kind::Drag,
+               .items = {"pink-candy"},
+               .way = {{.object = "plestic-bad-1"}},
+               .hurry = true});
+  player.settle();
+  EXPECT_EQ(object("pink-candy").find<Draggable>(), nullptr);
+  EXPECT_EQ(timesOf("particles", "mixparticles1"), 1);
+}
+
 TEST_F(CandyAndCream, TheBagPoursOnlyOnce) {
   playUpTo("TRB_L3_scene3", 6);
   game.wait(1.5f);
