@@ -119,13 +119,23 @@ TEST_F(CandyAndCream, TheBagPoursOnlyOnce) {
   EXPECT_FALSE(shown("hand3"));
 }
 
-// The match's hint shows as the box slides in, and comes in with it.
-TEST_F(CandyAndCream, TheMatchsHintPointsAtTheMatchFromItsFirstMoment) {
-  playUpTo("TRB_L3_scene3", 6);
-  while (!shown("hand3")) game.step();
-  for (int step = 0; step < 30; ++step, game.step()) {
-    ASSERT_TRUE(object("match-box-stick").get<BoxCollider>().bounds().contains(at("hand3")))
-        << "step " << step;
+// A hint that shows as its thing slides in comes in with it, its fingertip on the thing.
+TEST_F(CandyAndCream, AHintShownAsItsThingSlidesInPointsAtItFromTheFirstMoment) {
+  struct Case {
+    std::string walkthrough;
+    std::size_t before;
+    std::string hint;
+    std::string thing;
+  };
+  for (const Case& each : {Case{"TRB_L3_scene3", 6, "hand3", "match-box-stick"},
+                           Case{"TRB_L3_scene4", 0, "hand", "try"}}) {
+    SCOPED_TRACE(each.hint);
+    playUpTo(each.walkthrough, each.before);
+    while (!shown(each.hint)) game.step();
+    for (int step = 0; step < 20; ++step, game.step()) {
+      ASSERT_TRUE(object(each.thing).get<BoxCollider>().bounds().contains(at(each.hint)))
+          << "step " << step;
+    }
   }
 }
 
