@@ -101,6 +101,21 @@ TEST_F(Level3Baking, TheSpareDoorTappedAgainLeavesTheTinInTheOven) {
   EXPECT_EQ(buttonMethod(object("try")), "oven_door2");
 }
 
+// A press slid off the door as it opens the oven, and a second tap straight after.
+TEST_F(Level3Baking, TheSpareOvenLeavesOnce) {
+  playUpTo("Spare_Mixing", 13);
+  player.settle();
+  const Vec2 door = sprite("oven-door").bounds().centre();
+  game.press(door);
+  game.move(door + Vec2(0, 3));
+  game.release();
+  game.press(door);
+  game.release();
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "complete_sound"), 1);
+  EXPECT_EQ(timesOf("particles", "ConfettiFountainRainbow"), 1);
+}
+
 // The bake browns the sponge for good, but the oven's light goes out when the oven is turned off.
 TEST_P(Level3Ovens, TheOvenLightGoesOutWithTheOven) {
   playUpTo(GetParam().walkthrough, Walkthrough::named(GetParam().walkthrough).gestures.size() - 1);
