@@ -56,7 +56,7 @@ class Level2_scene1_script : public BatterScript {
     if (knobsFreed_.fires(true)) enableButton({"button-1", "button-2"});
   }
   void oven_button1() {
-    disableButton({"try", "button-1"});  // each knob is turned once
+    disableButton("try");
     moveTo(kHand, kAtFirstKnob, 0.5f);
     hide(kHand);
     run(button_wait());

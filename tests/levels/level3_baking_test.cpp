@@ -37,6 +37,7 @@ struct Oven {
   std::string walkthrough;
   std::size_t ovenIn;    // gestures made when the oven has come
   std::size_t doorShut;  // and when its door is shut on the tin
+  std::string doorHint;  // the hand that asks for the door to be opened once the bake is over
 };
 
 void PrintTo(const Oven& oven, std::ostream* out) { *out << oven.walkthrough; }
@@ -73,6 +74,7 @@ TEST_P(Level3Ovens, AKnobLeftForLateStaysOffOnceTheBakeIsOver) {
   player.tap(at("button-1"));
   player.settle();
   EXPECT_NEAR(knob("button-1"), 0, 1e-4f);
+  EXPECT_TRUE(shown(GetParam().doorHint)) << "the door's hand stays";
 }
 
 TEST_P(Level3Ovens, TheDoorIsDeafWhileTheOvenBakes) {
@@ -126,7 +128,8 @@ TEST_P(Level3Ovens, TheOvenLightGoesOutWithTheOven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirdCake, Level3Ovens,
-                         testing::Values(Oven{"TRB_L3_scene1", 9, 12}, Oven{"Spare_Mixing", 9, 11}),
+                         testing::Values(Oven{"TRB_L3_scene1", 9, 12, "hand2"},
+                                         Oven{"Spare_Mixing", 9, 11, "hand1 (1)"}),
                          [](const auto& info) { return info.param.walkthrough; });
 
 }  // namespace
