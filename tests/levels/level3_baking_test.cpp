@@ -64,17 +64,42 @@ TEST_P(Level3Ovens, KnobsDoNothingUntilTheDoorIsShutOnTheTin) {
   EXPECT_EQ(timesOf("particles", "Bubbles"), 1);
 }
 
-// With the second knob turned first, the first one can still be turned while the oven bakes.
+// With the second knob turned first, the first one can still be turned while the oven bakes; a
+// turn begun just before the knobs go back, or a tap after, leaves it off.
 TEST_P(Level3Ovens, AKnobLeftForLateStaysOffOnceTheBakeIsOver) {
-  playUpTo(GetParam().walkthrough, GetParam().doorShut);
-  player.settle();
-  player.tap("button-2");
-  while (!baking()) game.step();
-  while (baking()) game.step();
-  player.tap(at("button-1"));
-  player.settle();
-  EXPECT_NEAR(knob("button-1"), 0, 1e-4f);
-  EXPECT_TRUE(shown(GetParam().doorHint)) << "the door's hand stays";
+  // Steps from the second knob's tap until the door's hand shows, 0.2 s after the first knob is
+  // sent back to off, in a game of its own.
+  const auto untilTheKnobsGoBack = [this] {
+    HeadlessGame other;
+    Player player(other);
+    const Walkthrough walkthrough = Walkthrough::named(GetParam().walkthrough);
+    player.begin(walkthrough);
+    for (std::size_t i = 0; i < GetParam().doorShut; ++i) player.make(walkthrough.gestures.at(i));
+    player.settle();
+    player.tap("button-2");
+    const auto on = [&] {
+      return std::abs(other.world.object("button-2").child(0).localRotation.z) > 0.7f;
+    };
+    int steps = 0;
+    for (; !on(); ++steps) other.step();
+    const auto& hand = other.world.object(GetParam().doorHint).get<SpriteRenderer>();
+    for (; !hand.enabled(); ++steps) other.step();
+    return steps;
+  };
+  const int knobsBack = untilTheKnobsGoBack();
+  for (const int early : {18, 0}) {
+    SCOPED_TRACE(early);
+    playUpTo(GetParam().walkthrough, GetParam().doorShut);
+    player.settle();
+    player.tap("button-2");
+    for (int step = 0; step < knobsBack - early; ++step) game.step();
+    const Vec2 knob1 = at("button-1");
+    game.press(knob1);
+    game.release();
+    player.settle();
+    EXPECT_NEAR(knob("button-1"), 0, 1e-4f);
+    EXPECT_TRUE(shown(GetParam().doorHint)) << "the door's hand stays";
+  }
 }
 
 TEST_P(Level3Ovens, TheDoorIsDeafWhileTheOvenBakes) {
