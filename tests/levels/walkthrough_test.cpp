@@ -107,7 +107,10 @@ bool cutByTheEdge(const SpriteRenderer& look) {
          bounds.bottom < kStage.bottom - kInk || bounds.top > kStage.top + kInk;
 }
 
-Ending endingOf(const World& world, const Walkthrough& walkthrough) {
+// `settling`: a thing still on its way to its place is not judged by the edge: it does not rest
+// there, and the look 2 s later sees where it lands (a design picked as the way on comes flies in
+// from the finger).
+Ending endingOf(World& world, const Walkthrough& walkthrough, bool settling = false) {
   std::set<std::string> allowed{"home"};
   allowed.insert(walkthrough.gestures.back().items.begin(),
                  walkthrough.gestures.back().items.end());
@@ -122,7 +125,9 @@ Ending endingOf(const World& world, const Walkthrough& walkthrough) {
     const bool hint = look->sprite->id == "ui/hand" || look->sprite->id == "ui/stir-arrows";
     const bool named = std::ranges::count(walkthrough.hinting, object.name) > 0;
     (hint && !named ? ending.hints : ending.shown).insert(object.name);
-    if (look->masking != Masking::Inside && cutByTheEdge(*look)) ending.cut.insert(pathOf(object));
+    const bool onItsWay = settling && world.tweens().destinationOf(object).has_value();
+    if (look->masking != Masking::Inside && !onItsWay && cutByTheEdge(*look))
+      ending.cut.insert(pathOf(object));
   });
   return ending;
 }
@@ -252,7 +257,7 @@ class Watch {
     } else if (next && confetti >= confettiFirst_ && awaitsGesture(*next) &&
                !game_.world.pointer().held() && !popUpOpen()) {
       stepsSince_ = 0;
-      endings.push_back(endingOf(game_.world, walkthrough_));
+      endings.push_back(endingOf(game_.world, walkthrough_, true));
     }
   }
 

@@ -39,8 +39,10 @@ void RestlessChild::act() {
   const int whim = random_.range(0, 100);
   if (whim < 22) {
     rightMove();
-  } else if (whim < 58) {
+  } else if (whim < 46) {
     tapAround();
+  } else if (whim < 58) {
+    again();
   } else if (whim < 90) {
     dragAstray();
   } else if (whim < 98) {
@@ -66,6 +68,21 @@ void RestlessChild::tapAround() {
     game_.wait(random_.within({0, 0.1f}));
     game_.release();
     game_.wait(random_.within({0, 0.5f}));
+  }
+}
+
+// Taps a thing and at once again, as a child does who is not sure that it worked. The first press
+// may slide off before it lets go, which skips the wait that a button keeps after a press.
+void RestlessChild::again() {
+  const Vec2 point = somethingUsable();
+  press(point);
+  if (random_.range(0, 2) == 0) player_.glide(point + Vec2(random_.within({-1, 1}), 1.2f), 4);
+  game_.release();
+  for (int taps = random_.range(1, 3); taps > 0; --taps) {
+    game_.wait(random_.within({0, 0.4f}));
+    press(point);
+    game_.wait(random_.within({0, 0.1f}));
+    game_.release();
   }
 }
 

@@ -21,6 +21,7 @@ class RestlessChild {
   void act();
   void rightMove();
   void tapAround();
+  void again();
   void dragAstray();
   void secondFinger();
   void peekAtExit();
