@@ -90,6 +90,7 @@ TEST_F(AdScreen, TheDemoUsesTheTypedIndex) {
 }
 
 TEST_F(AdScreen, TheDropDownSetsTheMechanism) {
+  EXPECT_EQ(game.world.object("mechanism").get<Label>().text, "Priority");
   game.recorder.events.clear();
   game.tap("mechanism");
   game.tap("RoundRobin");
