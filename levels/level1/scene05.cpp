@@ -29,6 +29,8 @@ constexpr std::array kRows{
         0},
 };
 
+constexpr Vec2 kKitAtRest{-0.29f, 1.62f};
+
 class L1_scene5 : public StepScript {
  public:
   L1_scene5() : StepScript({.next = "TRB_L1_scene6", .winSounds = 2}) {}
@@ -37,14 +39,16 @@ class L1_scene5 : public StepScript {
   void bind(Bindings& bindings) override {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
       bindings.method(kRows[i].method, [this, i] {
-        tapped[i] = true;
+        // A row goes to the bowl once: its gems land in the bowl's frame, where a second run's
+        // places would throw them out again, and the blue one's would bring a second finale.
+        if (std::exchange(tapped[i], true)) return;
         run(wait(&kRows[i]));
       });
     }
   }
 
   Routine opening() override {
-    moveTo("kit", {-0.29f, 1.62f}, 0.3f, Ease::Linear);
+    moveTo("kit", kKitAtRest, 0.3f, Ease::Linear);
     co_await seconds(0.5f);
     // A row tapped as the kit slides in has already gone to the bowl, and needs no hint.
     for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -54,9 +58,11 @@ class L1_scene5 : public StepScript {
 
   Routine wait(const Row* row) {
     hide(row->hint);
+    const auto places = inTheBowl(*row);
     for (std::size_t i = 0; i < row->diamonds.size(); ++i) {
       if (i > 0) co_await seconds(i == 1 ? row->beforeSecond : 0.3f);
-      moveTo(row->diamonds[i], row->inBowl[i], 0.3f, Ease::OutBounce);
+      setParent(row->diamonds[i], "bowl-back");
+      moveTo(row->diamonds[i], places[i], 0.3f, Ease::OutBounce);
     }
     co_await seconds(1);
     win_sound_play();
@@ -72,6 +78,24 @@ class L1_scene5 : public StepScript {
     moveTo("bowl-back", {0.08f, -0.27f}, 0.3f, Ease::Linear);
     co_await seconds(0.8f);
     co_await finale({});
+  }
+
+  // The gems' places are on the kit where it rests, over the bowl before it rises. The blue row
+  // sends the kit away, and then the bowl up, before a row tapped after it has landed: so each gem
+  // waits on the kit until its hop, and then hops in the bowl's frame, to the same place.
+  std::array<Vec2, 4> inTheBowl(const Row& row) {
+    const Object& kit = object("kit");
+    const Vec3 kitAtRest = kit.parent() ? Vec3(kit.parent()->matrix() * glm::vec4(kKitAtRest, 0, 1))
+                                        : Vec3(kKitAtRest, 0);
+    const Mat4 fromTheStage = glm::inverse(object("bowl-back").matrix());
+    std::array<Vec2, 4> places{};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const Object& holder = *object(row.diamonds[i]).parent();
+      const Vec3 onTheStage =
+          Vec3(holder.matrix() * glm::vec4(row.inBowl[i], 0, 1)) + kitAtRest - kit.position();
+      places[i] = Vec2(fromTheStage * glm::vec4(onTheStage, 1));
+    }
+    return places;
   }
 
   std::array<bool, kRows.size()> tapped{};

@@ -123,7 +123,8 @@ class L1_scene7 : public StepScript {
     if (colour == kWhiteOne) hide("hand3 (1)");
     moveTo(fondant.kit, fondant.liftedTo, 0.3f);
     moveTo(fondant.angel, fondant.angelTo, 0.3f);
-    if (colour == kYellowOne) run(finsih_wait());
+    // The star ends the scene once, though its button stays on until the shapes are placed.
+    if (colour == kYellowOne && finished.fires(true)) run(finsih_wait());
   }
 
   std::array<bool, kFondants.size()> p_helper{};  // pressed
@@ -230,6 +231,7 @@ class L1_scene7 : public StepScript {
   bool kpur_helper = false;
   bool ky_helper = false;
   Once main_helper1;
+  Once finished;
 };
 
 class L1_scene7_Drag : public DragHandler<L1_scene7> {

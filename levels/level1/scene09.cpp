@@ -67,6 +67,8 @@ class L1_scene9 : public WorkbenchScript {
       turnTo("press", 180.039f, 0.8f);
       debug(++count);
     } else {
+      // Two twists press the kit; a third would send the press off, and bring its hint, twice.
+      disableButton("press");
       debug("abc");
       turnTo("press", -360, 0.8f);
       run(wait1());

@@ -11,6 +11,8 @@ class L1_scene11 : public WorkbenchScript {
   L1_scene11() : WorkbenchScript({.next = "TRB_L1_scene12", .winSounds = 2}) {}
 
   void Line_button() {
+    // The roll is cut once: its halves are shown, moved and offered once.
+    disableButton("line-button");
     split = true;
     hide({"hand", "line", "stick"});
     show({"halfstick-1", "halfstick-2"});
@@ -25,6 +27,8 @@ class L1_scene11 : public WorkbenchScript {
     crossFade({}, {"halfstick-2", "halfstick-1"}, 0.1f);
     crossFade({"final-2", "final"}, {}, 0.1f);
     if (pats.tap() != TapCounter::Tap::Spare) return;
+    // The pieces are finished once: more pats would bring the finale again.
+    disableButton("halfstick-2");
     if (unfinished) playParticles("complete_particles");
     run(stick_wait());
   }

@@ -153,11 +153,8 @@ class L1_scene12_Drag : public DragHandler<L1_scene12> {
     if (is("seasior")) setSnipping(false);
   }
 
-  // A run of the animation cannot be stopped, so a still pair stands in while it is off.
-  void setSnipping(bool on) {
-    world().component<BlinkAnimation>().setEnabled(on);
-    setShown("snipping", on);
-  }
+  // Switching off stops no run that has begun: the blades go on snipping once let go.
+  void setSnipping(bool on) { world().component<BlinkAnimation>().setEnabled(on); }
 };
 
 }  // namespace

@@ -28,8 +28,11 @@ class L2_scene3 : public StepScript {
  public:
   L2_scene3() : StepScript({.next = "TRB_L2_scene4"}) {}
 
+  // The open door stands on the stage, so each opening switches it off at once: a second tap would
+  // pull the tin back out, or play the ending again.
   void oven_door() {
     hide("hand");
+    disableButton("ovan-door");
     moveTo("ovan-door", kDoorOpen, 0.5f);
     playSound("oven_doorsound");
     run(oven_wait());
@@ -49,14 +52,17 @@ class L2_scene3 : public StepScript {
     win_sound_play();
   }
 
+  // Each dial turns once: a second turn would show the next hand again after it had been heeded.
   void oven_button1() {
     hide("hand1");
+    disableButton("button-2");
     turnTo("button-cap", -179.071f, 0.5f);
     run(oven_buttonwait());
   }
 
   void oven_button2() {
     hide("hand2");
+    disableButton("button");
     turnTo("button-1", -267.283f, 0.5f);
     run(oven_buttonwait1());
   }
@@ -77,6 +83,7 @@ class L2_scene3 : public StepScript {
 
   void oven_doorbtn2() {
     hide("hand2");
+    disableButton("ovan-door");
     moveTo("ovan-door", kDoorOpen, 0.5f);
     moveTo("bowl-back", kOnTable, 0.5f);
     scaleTo("bowl-back", 0.8f, 0.5f);

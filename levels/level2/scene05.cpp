@@ -25,8 +25,11 @@ class L2_scene5 : public StepScript {
  public:
   L2_scene5() : StepScript({.next = "TRB_L2_scene6"}) {}
 
+  // The door answers once each time it is to be opened: a second opening would pull the tray back
+  // out, or play the ending again.
   void Fridg_door() {
     hide("hand");
+    disableButton("fridge-door");
     openDoor();
     run(Fridge_doorwait());
   }
@@ -57,6 +60,7 @@ class L2_scene5 : public StepScript {
 
   void Fridge_btn2() {
     hide("hand");
+    disableButton("fridge-door");
     run(Fridge_wait1());
   }
 

@@ -35,8 +35,10 @@ class L2_scene6 : public StepScript {
     run(knife_wait());
   }
 
+  // The pieces are lifted once: another tap would play the ending again.
   void Mixturefinal_btn() {
     hide("hand1");
+    disableButton("mixture final");
     moveTo("mixture final", {-0.214f, 2.01f}, 0.5f);
     moveTo("mixture-after", {-6.09f, -1.09f}, 0.5f);
     run(wait());

@@ -31,7 +31,7 @@ struct Crush {
 
 constexpr std::array kCrushes{Crush{0.9f, 0.9f, 0.3f}, Crush{0.6f, 0.67f, 0.6f}, Crush{0, 0, 1}};
 constexpr Name kHardStar = "star (5)";
-constexpr int kLastTap = 2;  // further taps repeat it
+constexpr int kLastTap = 2;
 
 class L2_Scene8 : public StepScript {
  public:
@@ -58,8 +58,14 @@ class L2_Scene8 : public StepScript {
       fadeTo(star.name, star.name == kHardStar ? crush.hardStar : crush.stars, 0.3f);
     }
     fadeTo("glitter-2", crush.glitter, 0.3f);
-    run(count1 < kLastTap ? wait3() : wait4());
-    count1 = std::min(count1 + 1, kLastTap);
+    if (count1 < kLastTap) {
+      run(wait3());
+      ++count1;
+      return;
+    }
+    // The glitter is made: another tap would play the ending again.
+    disableButton("moetar");
+    run(wait4());
   }
 
  private:

@@ -41,7 +41,12 @@ class L2_scene11 : public StepScript {
     playTween("c_ind");
     fadeTo("mixtur", kJiggles.at(count).glass, 0.5f);
     fadeTo("mixture", kJiggles.at(count).syrup, 0.5f);
-    run(count < kLastTap ? wait() : wait1());
+    // A tap after the third jiggles the mould again, but the mould is set only once.
+    if (count < kLastTap) {
+      run(wait());
+    } else if (mouldSet.fires(true)) {
+      run(wait1());
+    }
     count = std::min(count + 1, kLastTap);
   }
 
@@ -94,6 +99,7 @@ class L2_scene11 : public StepScript {
   }
 
   int count = 0;  // taps on the mould
+  Once mouldSet;  // the third tap's win and finale
 };
 
 class L2_scene11_Drag : public DragHandler<L2_scene11> {

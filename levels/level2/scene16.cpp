@@ -13,6 +13,7 @@ namespace {
 struct Shade {
   Name button;  // the method that the fruit's bubble sends
   Name bubble;  // hidden once its fruit has dropped; the blueberry's stays
+  Name bubbleButton;
   Name piece;
   Vec2 fallsTo;
   Name burst;
@@ -28,6 +29,7 @@ struct Shade {
 constexpr std::array kShades{
     Shade{.button = "Grapes",
           .bubble = "bar-graps",
+          .bubbleButton = "bar-graps",
           .piece = "graps-pec",
           .fallsTo = {-2.39f, -2.43f},
           .burst = "particles",
@@ -40,6 +42,7 @@ constexpr std::array kShades{
           .fill = "final-glitter"},
     Shade{.button = "Strawberry",
           .bubble = "bar-stwberry",
+          .bubbleButton = "bar-stwberry",
           .piece = "stwberry-pec",
           .fallsTo = {-0.84f, -2.34f},
           .burst = "particles1",
@@ -52,6 +55,7 @@ constexpr std::array kShades{
           .fill = "pink-final"},
     Shade{.button = "Kiwi",
           .bubble = "bar-kiwi",
+          .bubbleButton = "bar-kiwi",
           .piece = "kiwi-pec",
           .fallsTo = {0.68f, -2.46f},
           .burst = "particles2",
@@ -64,6 +68,7 @@ constexpr std::array kShades{
           .fill = "green-final"},
     Shade{.button = "bluebery",
           .bubble = "",
+          .bubbleButton = "bar-blueberry",
           .piece = "blue-berry-pec",
           .fallsTo = {2.114f, -2.397f},
           .burst = "particles3",
@@ -111,6 +116,9 @@ class L2_scene16 : public StepScript {
   }
 
   void dropFruit(const Shade& shade) {
+    // Each fruit drops once: a bubble tapped again would count it twice, and bring the spoon while
+    // other fruit is still up.
+    disableButton(shade.bubbleButton);
     if (shade.button == "Grapes") hide("hand");
     moveTo(shade.piece, shade.fallsTo, 0.5f);
     hide(shade.bubble);

@@ -64,7 +64,7 @@ class L3_scene5 : public StirringScript {
     co_await seconds(0.8f);
     moveTo("Butter", {0.1480913f, 0.4246183f}, 0.5f, Ease::Linear);
     co_await seconds(0.8f);
-    if (!hand1Heeded) show("hand1");  // the dish can be tapped as it slides in
+    if (!butterPast()) show("hand1");  // the dish can be tapped as it slides in
   }
 
   void Butter(const Piece& piece) {
@@ -76,13 +76,17 @@ class L3_scene5 : public StirringScript {
 
   void update() override {
     // A knob tapped before the last piece has lit the fire already: no hand points at it then.
-    if (main_helper.fires(count == kPieces.size()) && !lit) show("hand");
+    if (main_helper.fires(count == kPieces.size())) {
+      hide("hand1");  // eight taps, though maybe all on one piece, end the butter's step
+      if (!lit) show("hand");
+    }
     StirringScript::update();
   }
 
   Routine wait() {
     co_await seconds(0.8f);
     hide("hand");
+    hide("hand1");  // a knob turned first moves the scene on past the butter
     show("selendr-fire");
     lit = true;
     co_await seconds(0.8f);
@@ -123,6 +127,9 @@ class L3_scene5 : public StirringScript {
     co_await seconds(1);
     co_await finale({.to = Vec2{2.521f, 3.252f}, .time = 0.5f, .ease = Ease::Linear});
   }
+
+  // The dish's hand has no more to ask for.
+  bool butterPast() const { return hand1Heeded || count >= kPieces.size() || lit; }
 
   std::size_t count = 0;  // taps on butter
   Once main_helper;

@@ -118,6 +118,8 @@ Routine L3_scene7::bowl_wait1() {
 }
 
 void L3_scene7::Effect(EffectTap tap) {
+  // A sun counts once: a hidden one tapped again would end the bake with another still lit.
+  disableButton(tap.sparkle);
   tap.bar = "bar-front";
   tap.ease = Ease::Linear;
   effectTap(tap);
@@ -126,13 +128,12 @@ void L3_scene7::Effect(EffectTap tap) {
 
 Routine L3_scene7::wait() {
   co_await seconds(2);
-  for (const Sun& sun : kSuns) {
-    stopParticles(sun.tap.particles);
-    disableButton(sun.tap.sparkle);  // a later tap would set the oven humming for good
-  }
+  for (const Sun& sun : kSuns) stopParticles(sun.tap.particles);
   stopSound("oven_sound");
   moveTo("bar-back", {0.09f, 5.82f}, 0.3f);
-  co_await seconds(2);
+  co_await seconds(1);
+  for (const Sun& sun : kSuns) disableButton(sun.tap.sparkle);
+  co_await seconds(1);
   offerDoor("hand", "ovendoor1");
 }
 

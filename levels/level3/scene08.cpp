@@ -15,7 +15,8 @@ class L3_scene8 : public DecorationScript {
              .eatingScene = "TRB_L3_scene9",
              .burst = "Bubbles1",
              .gathered = {"kit_cointainer", "kit1_cointainer", "Brush_cointainer",
-                          "lipstick_cointainer", "Try_cointainer", "Nailpaint_cointainer"}}) {}
+                          "lipstick_cointainer", "Try_cointainer", "Nailpaint_cointainer"},
+             .logsPanel = false}) {}
 
  private:
   void bind(Bindings& bindings) override {

@@ -58,7 +58,12 @@ Routine DecorationScript::box_wait(Slot* slot, ObjectRef copy) {
   const KitPart& part = *slot->part;
   ++slot->inFlight;
   co_await seconds(part.beforeBurst);
-  if (leaving_) co_return;
+  // On the way out the pick is on the cake already, at its resting place, and is greeted all the
+  // same.
+  if (leaving_) {
+    burst();
+    co_return;
+  }
   if (part.settlesAt) moveTo(*copy, *part.settlesAt, 0.3f);
   burst();
   if (part.settlingOrder) setOrder(*copy, *part.settlingOrder);
@@ -103,7 +108,7 @@ void DecorationScript::Next() {
   if (count == slots_.size()) return;
   if (count == 0 && !decoration_.firstLine.empty()) debug(decoration_.firstLine);
   if (++count == slots_.size()) return back->setActive(false);
-  debug(static_cast<int>(count));
+  if (decoration_.logsPanel) debug(static_cast<int>(count));
   slots_[count - 1].panel->setActive(false);
   slots_[count].panel->setActive(true);
   if (decoration_.lastPanelHidesBack && count + 1 == slots_.size()) back->setActive(false);
@@ -135,14 +140,15 @@ Routine DecorationScript::Finsih_wait() {
 }
 
 void DecorationScript::Next_btn() {
-  if (!std::exchange(leaving_, true)) run(Wait_Next());
+  leaving_ = true;
+  run(Wait_Next());
 }
 
+// A second press gathers nothing more, and its load never comes: the first one ends the scene.
 Routine DecorationScript::Wait_Next() {
   for (Slot& slot : slots_) gather(slot);
-  co_await seconds(0.2f);
-  // Kept only now, so that no other way out of the scene can take the cake along.
   object(kFinalKit).keepAcrossLoads();
+  co_await seconds(0.2f);
   loadScene(decoration_.eatingScene);
 }
 

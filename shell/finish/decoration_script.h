@@ -15,9 +15,10 @@ class DecorationScript : public StepScript {
     Name pickSound;  // if any
     Names gathered;  // the containers that the done test takes to the cake, in its order
     bool lastPanelHidesBack = false;
-    // For the debug log, if any: on leaving the first panel, and the last.
+    // For the debug log, if any: on leaving the first panel, and the last; and the panel reached.
     Name firstLine;
     Name doneLine;
+    bool logsPanel = true;
   };
 
   explicit DecorationScript(Decoration decoration);

@@ -110,6 +110,20 @@ void aPickMakesNoClick(Play& play) {
   EXPECT_THAT(play.since("sound"), Not(Contains("button")));
 }
 
+// Back has no sound of its own; Next clicks once, as the scene button that it also is.
+void backMakesNoClick(Play& play) {
+  play.begin();
+  for (std::size_t i = 0; i < 3; ++i) play.player.make(play.walkthrough.gestures[i]);
+  play.player.settle();
+  play.mark();
+  play.player.tap("back");
+  EXPECT_THAT(play.since("sound"), IsEmpty());
+  play.player.settle();
+  play.mark();
+  play.player.tap("Next_button");
+  EXPECT_EQ(play.since("sound"), std::vector<std::string>{"button"});
+}
+
 void nextNeitherHiddenNorSlidIn(Play& play) {
   play.upToTheDone();
   const Vec2 resting = play.world.object("Next_button").position();
@@ -146,6 +160,16 @@ void backKeepsBackAndStopsAtTheFirstPanel(Play& play) {
   play.player.settle();
   EXPECT_EQ(play.panelsOnShow(), panels);
   EXPECT_TRUE(play.active("back"));
+}
+
+// The debug lines of the stepper and the done test, and none where a scene names none.
+std::function<void(Play&)> logs(std::vector<std::string> lines) {
+  return [lines](Play& play) {
+    play.game.recorder.least = Log::Level::Debug;
+    play.upToTheDone();
+    play.player.settle();
+    EXPECT_EQ(play.game.recorder.lines, lines);
+  };
 }
 
 void noHintHandEver(Play& play) {
@@ -201,6 +225,9 @@ const Rule kRules[] = {
     {"TRB_L1_scene14", "a pick plays only Button_sound", aPickMakesNoClick},
     {"TRB_L2_scene23", "no sound is played on the pick itself", aPickMakesNoClick},
     {"TRB_L3_scene8", "the picker names no sound", aPickMakesNoClick},
+    {"TRB_L1_scene14", "no sound named for Back", backMakesNoClick},
+    {"TRB_L2_scene23", "no sound named for Back", backMakesNoClick},
+    {"TRB_L3_scene8", "no sound named for Back", backMakesNoClick},
     {"TRB_L1_scene14", "no Next button slides in; nothing hides next", nextNeitherHiddenNorSlidIn},
     {"TRB_L2_scene23", "no Next button slides in", nextNeitherHiddenNorSlidIn},
     {"TRB_L3_scene8", "no slide of the Next button; neither hides next",
@@ -212,6 +239,11 @@ const Rule kRules[] = {
     {"TRB_L3_scene8", "further presses of Next do nothing", nextBeforeTheRerouteDoesNothing},
     {"TRB_L3_scene8", "Back never hides or shows back; at 0 it does nothing",
      backKeepsBackAndStopsAtTheFirstPanel},
+    {"TRB_L1_scene14", "Next writes count1, first \"hjdfkds\"; the done test \"andbfk\"",
+     logs({"hjdfkds", "1", "2", "3", "4", "5", "6", "andbfk"})},
+    {"TRB_L2_scene23", "Next writes the counter, not at the done value",
+     logs({"1", "2", "3", "4"})},
+    {"TRB_L3_scene8", "nothing is reported", logs({})},
     {"TRB_L1_scene14", "no hint hand", noHintHandEver},
     {"TRB_L2_scene23", "no hint hand", noHintHandEver},
     {"TRB_L3_scene8", "no hint hand", noHintHandEver},

@@ -1,4 +1,5 @@
 // The ways through scenes 3 to 8 of the first cake that their walkthroughs do not take.
+#include "engine/core/draw_list.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
 
@@ -47,6 +48,59 @@ TEST_F(GemsAndLipsticks, AGemThatHasLandedStaysInTheBowlWhenTappedAgain) {
   EXPECT_THAT(at("dimond-pink 1 (3)"), Near(landed));
 }
 
+// The blue row sends the kit away 2.4 s after its tap, and the bowl up 0.8 s later. A row tapped
+// in the meantime still lands in the bowl, where it lands when tapped before the blue one.
+TEST_F(GemsAndLipsticks, ARowTappedAfterTheBlueOneStillLandsInTheBowl) {
+  const Names pink{"dimond-pink 1", "dimond-pink 1 (1)", "dimond-pink 1 (2)", "dimond-pink 1 (3)"};
+  game.load("TRB_L1_scene5");
+  player.tap("dimond-pink 1");
+  player.settle();
+  player.tap("dimond-blue 1");
+  player.settle();
+  std::vector<Vec2> landed;
+  for (Name gem : pink) landed.push_back(at(gem));
+
+  struct Case {
+    const char* when;
+    float after;  // the blue tap
+    float again;  // a second tap on the row, after the first; 0 for none
+  };
+  for (const Case& each : {
+           Case{"before the kit leaves", 0.5f, 0},
+           Case{"as it leaves", 1.5f, 0},
+           Case{"as it slides away", 2.35f, 0},
+           Case{"and again once the bowl is up, still landing", 2.35f, 1.3f},
+       }) {
+    SCOPED_TRACE(each.when);
+    game.recorder.events.clear();
+    game.load("TRB_L1_scene5");
+    player.settle();
+    player.tap("dimond-blue 1");
+    game.wait(each.after);
+    // The middle of the row, which stays under the finger while the kit slides.
+    player.tap(at("dimond-pink 1") + Vec2(1.4f, 0));
+    if (each.again > 0) {
+      game.wait(each.again);
+      player.tap(at("dimond-pink 1") + Vec2(1.4f, 0));
+    }
+    player.settle();
+    for (std::size_t i = 0; i < pink.size(); ++i)
+      EXPECT_THAT(at(pink[i]), Near(landed[i])) << pink[i];
+    EXPECT_EQ(timesOf("particles", "complete_particles"), 2) << "one burst a row";
+  }
+}
+
+// Tapped as the kit slides in, a row's last gem rides on the kit until its own hop.
+TEST_F(GemsAndLipsticks, AGemWaitsOnTheKitForItsHop) {
+  game.load("TRB_L1_scene5");
+  const Vec2 onTheKit = at("dimond-pink 1 (3)") - at("kit");
+  game.wait(0.2f);
+  player.tap(at("dimond-pink 1") + Vec2(1.4f, 0));
+  ASSERT_EQ(timesOf("sound", "pop"), 1) << "the row was tapped";
+  game.wait(0.1f);
+  EXPECT_THAT(at("dimond-pink 1 (3)") - at("kit"), Near(onTheKit));
+}
+
 TEST_F(GemsAndLipsticks, ThePinkLogMayBeCutFirst) {
   playUpTo("TRB_L1_scene6", 3);
   drop("knife", "pink-final_rect");
@@ -64,6 +118,28 @@ TEST_F(GemsAndLipsticks, TheYellowBallBringsTheKnifeWhichCutsOnlyWhereThereIsAnO
   EXPECT_EQ(sprite("yellow-kit1").colour.a, 0);
   drop("knife1", "white-kit_rect", 2);
   EXPECT_TRUE(shown("pink-kit_rect"));
+}
+
+// The yellow ball ends the pressing, and the white sheet comes out for the knife. The white ball,
+// never pressed, is drawn whole over it.
+TEST_F(GemsAndLipsticks, ABallNeverPressedStaysABall) {
+  game.load("TRB_L1_scene7");
+  drop("press", "yellow_rect");
+  ASSERT_TRUE(shown("white-kit_rect"));
+  DrawList frame;
+  frame.collect(world.root());
+  // The topmost of each drawing: a shadow drawn from the same picture lies far beneath.
+  const auto topmost = [&](std::string_view sprite) {
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < frame.quads.size(); ++i) {
+      if (frame.quads[i].sprite && frame.quads[i].sprite->id == sprite) found = i;
+    }
+    return found;
+  };
+  const auto ball = topmost("cake1/fondant/ball.white");
+  ASSERT_TRUE(ball.has_value());
+  EXPECT_EQ(frame.quads[*ball].masking, Masking::None);
+  EXPECT_LT(topmost("cake1/fondant/sheet.white"), ball) << "the sheet lies under it";
 }
 
 // Where things may be done in any order, the hand after each one points on to the next along,
@@ -100,6 +176,17 @@ TEST_F(GemsAndLipsticks, TheStarTappedFirstLeavesNoHandOnTheFlower) {
   player.settle();
   ASSERT_TRUE(onStage("Next_button"));
   EXPECT_FALSE(shown("hand3 (1)"));
+}
+
+// The shapes' buttons stay on for the second before they are placed.
+TEST_F(GemsAndLipsticks, TheStarTappedTwiceEndsTheSceneOnce) {
+  playUpTo("TRB_L1_scene7", 8);
+  player.settle();
+  player.tap("yellow-kit1");
+  game.wait(0.5f);
+  player.tap(at("yellow-kit1"));
+  player.settle();
+  EXPECT_EQ(timesOf("particles", "p1"), 1);
 }
 
 TEST_F(GemsAndLipsticks, ALateDipDoesNotBringTheBrushBackForTheFinale) {

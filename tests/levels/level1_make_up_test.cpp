@@ -21,6 +21,15 @@ class MakeUp : public GameTest {
     game.release();
     player.settle();
   }
+  // A tap whose finger wanders off the button before it lifts: the button then takes the next
+  // tap at once, without its rest.
+  void slideOff(std::string_view button) {
+    game.press(at(button));
+    game.wait(0.08f);
+    game.move({kStage.left + 0.2f, kStage.bottom + 0.2f});
+    game.wait(0.08f);
+    game.release();
+  }
 
   std::vector<std::string> handsOnStage() {
     std::vector<std::string> hands;
@@ -56,6 +65,27 @@ TEST_F(MakeUp, ASwipeActsOnceAndALeftOneEndsTheSwiping) {
   player.make(walkthrough.gestures.at(2));
   player.settle();
   EXPECT_THAT(handsOnStage(), ElementsAre("hand3"));
+}
+
+// The press twists twice. A third tap, quick after one that slid off, neither twists it again
+// nor sends it off a second time, so the kit's own hint and button come once.
+TEST_F(MakeUp, ThePressTwistsTwiceAndNoMore) {
+  playUpTo("TRB_L1_scene9", 6);
+  const auto wins = [&] {
+    return timesOf("sound", "complete_sound1") + timesOf("sound", "complete_sound2");
+  };
+  player.settle();
+  player.tap(at("press"));
+  player.settle();
+  const long afterOneTwist = wins();
+  slideOff("press");
+  game.wait(0.2f);
+  player.tap(at("press"));
+  EXPECT_EQ(wins(), afterOneTwist + 1);
+  for (int step = 0; step < stepsIn(2) && !shown("hand7"); ++step) game.step();
+  player.tap(at("press-after"));
+  player.settle();
+  EXPECT_THAT(handsOnStage(), ElementsAre("hand8"));
 }
 
 // The upper cut's hint is due 1.1 s after that cut: the lower one may come before or after it.
@@ -100,8 +130,10 @@ TEST_F(MakeUp, TheHalvesAskForAnEleventhPatAndThenNoMore) {
     EXPECT_EQ(timesOf("sound", "End_sound"), 0);
     player.tap(Vec2(0));  // where the line was
   }
+  player.tap(Vec2(0));
   player.settle();
   EXPECT_EQ(timesOf("sound", "End_sound"), 1);
+  EXPECT_EQ(timesOf("particles", "p2"), 1) << "the finale";
   EXPECT_THAT(handsOnStage(), testing::IsEmpty());
 }
 
@@ -119,11 +151,16 @@ TEST_F(MakeUp, ARollSplitAsItArrivesGetsNoLineOrHintAfterwards) {
 // The line's button is never switched off, yet the roll is split once: a second tap, at once or
 // after the pats, brings back neither the hint nor the win sound.
 TEST_F(MakeUp, TheRollIsSplitOnlyOnce) {
-  const Walkthrough walkthrough = playUpTo("TRB_L1_scene11", 1);
+  const Walkthrough walkthrough = playUpTo("TRB_L1_scene11", 0);
+  player.settle();
   const Vec2 line = at("line-button");
+  slideOff("line-button");
   player.tap(line);
   player.settle();
+  EXPECT_EQ(timesOf("sound", "complete_sound1") + timesOf("sound", "complete_sound2"), 1);
   player.make(walkthrough.gestures.at(1));
+  player.settle();
+  EXPECT_THAT(handsOnStage(), testing::IsEmpty()) << "after the first pats";
   player.make(walkthrough.gestures.at(2));
   player.settle();
   const long wins = timesOf("sound", "complete_sound1");
@@ -133,22 +170,26 @@ TEST_F(MakeUp, TheRollIsSplitOnlyOnce) {
   EXPECT_EQ(timesOf("sound", "complete_sound1"), wins);
 }
 
-TEST_F(MakeUp, TheScissorsSnipOnlyWhileHeld) {
+// The blades stand still until the scissors are first held; from then on they open and shut at
+// the animation's own pace, a frame each half second, let go or not.
+TEST_F(MakeUp, TheScissorsSnipFromTheFirstHoldOn) {
   playUpTo("TRB_L1_scene12", 3);
-  const auto snipping = [&] { return object("snipping").get<SpriteRenderer>().enabled(); };
+  const auto turnsIn = [&](float seconds) {
+    int turns = 0;
+    const Sprite* frame = sprite("snipping").sprite;
+    for (int step = 0; step < stepsIn(seconds); ++step) {
+      game.step();
+      turns += std::exchange(frame, sprite("snipping").sprite) != sprite("snipping").sprite;
+    }
+    return turns;
+  };
+  EXPECT_EQ(turnsIn(1.2f), 0);
   grab("seasior");
   holdOver("brush-shadow", 0);
-  // The blades open and shut at the animation's own pace: a frame each half second.
-  int turns = 0;
-  const Sprite* frame = sprite("snipping").sprite;
-  for (int step = 0; step < stepsIn(1.2f); ++step) {
-    game.step();
-    turns += std::exchange(frame, sprite("snipping").sprite) != sprite("snipping").sprite;
-  }
-  EXPECT_EQ(turns, 2);
-  EXPECT_TRUE(snipping());
+  EXPECT_EQ(turnsIn(1.2f), 2);
   letGo();
-  EXPECT_FALSE(snipping());
+  EXPECT_TRUE(shown("snipping"));
+  EXPECT_EQ(turnsIn(1.2f), 2);
 }
 
 // A child grips where the fingertip starts and moves as it moves. The box's one hint goes with the

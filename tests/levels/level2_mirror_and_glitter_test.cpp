@@ -70,6 +70,50 @@ TEST_F(MirrorSyrup, OnlyTheCandiesMustComeDownOverTheKettle) {
   EXPECT_EQ(timesOf("sound", "bowl_sound"), 1);
 }
 
+// The third tap on the mould sets it; a fourth before the button goes off jiggles it again but
+// brings no second win, burst or finale.
+TEST_F(MirrorSyrup, AFourthTapOnTheMouldBringsNoSecondFinale) {
+  playUpTo("TRB_L2_scene11", 2);
+  player.settle();
+  const Vec2 mould = *gripOn(object("cake-try-back"));
+  for (int tap = 0; tap < 3; ++tap) {
+    player.tap(mould);
+    game.wait(0.4f);
+  }
+  player.tap(mould);
+  player.settle();
+  EXPECT_EQ(timesOf("particles", "particles (1)"), 3);
+  EXPECT_EQ(timesOf("particles", "p1"), 1);
+  EXPECT_FLOAT_EQ(sprite("mixture").colour.a, 0);
+}
+
+// A pan tilted to pour keeps its handle on the stage.
+TEST_F(MirrorSyrup, APanPoursWhollyOnTheStage) {
+  const struct {
+    const char* scene;
+    std::size_t before;
+    const char* pan;
+  } pours[] = {{"TRB_L2_scene10", 1, "sus-pen-front"}, {"TRB_L2_scene11", 1, "kittle-back"}};
+  for (const auto& pour : pours) {
+    SCOPED_TRACE(pour.scene);
+    const Walkthrough walkthrough = playUpTo(pour.scene, pour.before);
+    player.settle();
+    float top = -5;
+    const auto reach = [&](const Object& part) {
+      const auto* look = part.find<SpriteRenderer>();
+      if (look && look->sprite && look->running()) top = std::max(top, look->bounds().top);
+    };
+    game.afterStep = [&] {
+      reach(object(pour.pan));
+      object(pour.pan).visit(reach);
+    };
+    player.make(walkthrough.gestures.at(pour.before));
+    player.settle();
+    game.afterStep = nullptr;
+    EXPECT_LE(top, kStage.top);
+  }
+}
+
 TEST_F(SharingGlitter, AFullJarTakesNoMore) {
   const Walkthrough walkthrough = playUpTo("TRB_L2_scene14", 1);
   game.wait(6);

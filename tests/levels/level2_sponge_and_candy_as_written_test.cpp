@@ -179,7 +179,7 @@ struct Case {
 };
 
 const std::vector<Case> kCases{
-    {"AnIngredientLetGoBesideTheBowlComesBackWithItsHintStillHiddenAndItsOrderStillRaised",
+    {"AnIngredientLetGoBesideTheBowlComesBackWithWhatItsPressHidStillHiddenAndItsOrderStillRaised",
      [](NotDone& t) {
        t.playUpTo("TRB_L2_scene1", 0);
        t.player.settle();
@@ -187,6 +187,7 @@ const std::vector<Case> kCases{
        t.fumble("Milk");
        EXPECT_THAT(t.at("Milk"), Near(start));
        EXPECT_FALSE(t.shown("hand"));
+       EXPECT_FALSE(t.shown("milk-shadow")) << "the jug's child 0, which the press hid";
        EXPECT_EQ(t.sprite("Milk").order, 14);
        EXPECT_TRUE(t.draggable("Milk"));
      }},

@@ -1,3 +1,4 @@
+#include "engine/core/box_collider.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
 
@@ -7,6 +8,11 @@ namespace {
 class SpongeAndCandy : public GameTest {
  protected:
   float alpha(std::string_view name) { return sprite(name).colour.a; }
+  Rect bounds(std::string_view name) { return sprite(name).bounds(); }
+  bool within(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom &&
+           inner.top <= outer.top;
+  }
   // Taps one spot every half second, whatever is there by then.
   void drum(Vec2 spot, int taps) {
     for (int i = 0; i < taps; ++i) {
@@ -35,7 +41,7 @@ TEST_F(SpongeAndCandy, TheOvenStartsOnlyInItsTurnAndOnlyOnce) {
   for (const Gesture& gesture : walkthrough.gestures) {
     player.settle();
     if (gesture.items.front() == "Next_button") break;
-    if (gesture.items.front() != "start") player.tap(at("on-button"));
+    if (gesture.items.front() != "start") player.tap(at("off-button"));
     EXPECT_EQ(gripOn(object("start")).has_value(), gesture.items.front() == "start");
     player.make(gesture);
   }
@@ -147,6 +153,148 @@ TEST_F(SpongeAndCandy, ASwipeToTheLeftCountsOnlyAfterOneToTheRight) {
   EXPECT_FALSE(shown("doted-line"));
   EXPECT_TRUE(shown("doted-line (3)"));
   EXPECT_EQ(timesOf("particles", "p1"), 0);
+}
+
+// Each opening of the oven answers once: a press slid off the door, which starts no wait, and a tap
+// on the open door 0.8 s later open it once. The open door stands wholly on the stage, clear of the
+// tin.
+TEST_F(SpongeAndCandy, TheDoorOpensOnceEachTimeAndStandsOnTheStageWhenOpen) {
+  for (const auto& [before, sound] :
+       {std::pair<std::size_t, const char*>(0, "oven_doorsound"), {10, "Finsih_sound"}}) {
+    SCOPED_TRACE(sound);
+    playUpTo("TRB_L2_scene3", before);
+    player.settle();
+    const long heard = timesOf("sound", sound);
+    const Vec2 door = bounds("ovan-door").centre();
+    game.press(door);
+    player.glide(door + Vec2(0, -3), 4);  // off the door before letting go
+    game.release();
+    game.wait(0.8f);
+    game.press(bounds("ovan-door").centre());
+    game.release();
+    player.settle();
+    EXPECT_EQ(timesOf("sound", sound), heard + 1);
+    EXPECT_TRUE(within(bounds("ovan-door"), kStage));
+    EXPECT_FALSE(bounds("ovan-door").overlaps(bounds("bowl-back")));
+  }
+}
+
+// A door or a dial answers once though it is tapped again before it has done (the first press
+// slides off, which starts no wait): the next thing's hand, once heeded, does not come back.
+TEST_F(SpongeAndCandy, EachDoorAndDialAnswersOnceAndTheNextHandGoesForGood) {
+  struct Twice {
+    const char* scene;
+    std::size_t gesture;
+    const char* item;
+    const char* next;
+    const char* hint;  // the next thing's
+  };
+  for (const Twice& twice : {Twice{"TRB_L2_scene3", 3, "button-2", "button", "hand2"},
+                             Twice{"TRB_L2_scene3", 4, "button", "start", "hand5"},
+                             Twice{"TRB_L2_scene5", 0, "fridge-door", "try", "hand 1"}}) {
+    SCOPED_TRACE(twice.item);
+    playUpTo(twice.scene, twice.gesture);
+    player.settle();
+    const Vec2 grip = gripOn(object(twice.item)).value();
+    game.press(grip);
+    player.glide({grip.x, -4.6f}, 4);  // to the table's edge, off each of them
+    game.release();
+    game.wait(0.1f);
+    game.press(grip);
+    game.release();
+    player.make({.kind = Gesture::Kind::Tap, .items = {twice.next}, .hurry = true});
+    player.settle();
+    EXPECT_FALSE(shown(twice.hint));
+  }
+}
+
+// Nothing in the oven moves, pulses or lights up before its step: the stars stand still until they
+// are tapped, the glow is steady, and the start button is not drawn lit before it is pressed.
+TEST_F(SpongeAndCandy, TheOvenLightsOnlyAtItsPressAndItsStarsStandStill) {
+  playUpTo("TRB_L2_scene3", 5);
+  player.settle();
+  bool litBeforeThePress = false;
+  world.root().visit([&](const Object& object) {
+    const auto* look = object.find<SpriteRenderer>();
+    litBeforeThePress = litBeforeThePress || (object.active() && look && look->running() &&
+                                              look->sprite->id == "kitchen/oven-button.green");
+  });
+  EXPECT_FALSE(litBeforeThePress);
+  player.tap("start");
+  const auto still = [&] {
+    std::vector<float> now{sprite("glow").colour.a};
+    for (const char* star : {"STAR-1", "STAR-1 (1)", "STAR-1 (2)", "STAR-1 (3)"}) {
+      now.insert(now.end(), {at(star).x, at(star).y, object(star).scale().x});
+    }
+    return now;
+  };
+  game.wait(0.1f);
+  const std::vector<float> first = still();
+  for (const float later : {0.25f, 0.4f}) {
+    game.wait(later);
+    EXPECT_EQ(still(), first);
+  }
+}
+
+// Where scenes 5 to 7 leave what they made. The steps' places stay; the layout puts them there.
+TEST_F(SpongeAndCandy, WhatEachSceneMadeIsLeftWhereItBelongs) {
+  // The set clock goes to stand beside the fridge, not on its door.
+  playUpTo("TRB_L2_scene5", 5);
+  player.settle();
+  EXPECT_FALSE(bounds("fridge-door").contains(at("clock")));
+  EXPECT_TRUE(within(bounds("clock-face"), kStage));
+
+  // The pieces go back into the tray, which stays on the board.
+  playUpTo("TRB_L2_scene6", 5);
+  player.settle();
+  EXPECT_TRUE(within(bounds("try_rect"), kStage));
+  EXPECT_TRUE(within(bounds("mixture final"), bounds("try_rect")));
+
+  // The two rows of stars lie side by side on the cloud, none on another.
+  playUpTo("TRB_L2_scene7", 2);
+  player.settle();
+  std::vector<Vec2> stars{at("star")};
+  for (int i = 1; i <= 10; ++i) stars.push_back(at("star (" + std::to_string(i) + ")"));
+  for (std::size_t a = 0; a < stars.size(); ++a) {
+    EXPECT_TRUE(bounds("cloud").contains(stars[a]));
+    for (std::size_t b = a + 1; b < stars.size(); ++b) {
+      EXPECT_GT(glm::distance(stars[a], stars[b]), 0.55f) << a << " and " << b;
+    }
+  }
+}
+
+// The tap that finishes scene 5, 6 or 8 plays the ending once, though the child taps again while
+// the thing still answers as the Part has it (the first press slides off, which starts no wait).
+TEST_F(SpongeAndCandy, TheLastTapPlaysTheEndingOnce) {
+  struct Last {
+    const char* scene;
+    std::size_t gesture;  // whose last tap finishes the scene
+    const char* item;
+    float again;       // seconds later
+    const char* kind;  // of what the ending plays once
+    const char* ending;
+  };
+  for (const Last& last :
+       {Last{"TRB_L2_scene5", 5, "fridge-door", 0.15f, "sound", "Complete_sound"},
+        Last{"TRB_L2_scene6", 4, "mixture final", 3, "particles", "p2"},
+        Last{"TRB_L2_scene8", 3, "moetar", 1.6f, "particles", "p2"}}) {
+    SCOPED_TRACE(last.scene);
+    const Walkthrough walkthrough = playUpTo(last.scene, last.gesture);
+    Gesture allButOne = walkthrough.gestures.at(last.gesture);
+    allButOne.times -= 1;
+    if (allButOne.times > 0) player.make(allButOne);
+    player.settle();
+    const long endings = timesOf(last.kind, last.ending);
+    const Vec2 grip = gripOn(object(last.item)).value();
+    game.press(grip);
+    player.glide(grip + Vec2(0, -4), 4);
+    game.release();
+    game.wait(last.again);
+    game.press(object(last.item).get<BoxCollider>().bounds().centre());
+    game.release();
+    game.wait(5);
+    EXPECT_EQ(timesOf(last.kind, last.ending), endings + 1);
+  }
 }
 
 }  // namespace

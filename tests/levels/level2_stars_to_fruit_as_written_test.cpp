@@ -12,8 +12,11 @@ using testing::IsSubsetOf;
 class AsWritten : public GameTest {
  public:
   using GameTest::at;
+  using GameTest::game;
+  using GameTest::object;
   using GameTest::player;
   using GameTest::shown;
+  using GameTest::sprite;
   using GameTest::timesOf;
 
   // Presses the item where it is and lets it go at once, off anything it could be dropped on.
@@ -99,6 +102,30 @@ const Rule kRules[] = {
                                    "glitter-in-try_rect2", "glitter-in-try_rect3"}) {
          EXPECT_TRUE(test.shown(outline)) << outline;
        }
+     }},
+    {"TheCardIsAStillPictureAndAFruitTakenAsItShrinksIsCarriedOverIt", "TRB_L2_scene15", 0,
+     [](AsWritten& test) {
+       const auto picture = [&] {
+         std::vector<float> now;
+         for (const auto& part : test.object("pop-up").children()) {
+           now.insert(now.end(), {part->localPosition.x, part->localPosition.y, part->localScale.x,
+                                  part->get<SpriteRenderer>().colour.a});
+         }
+         return now;
+       };
+       test.game.wait(1.2f);
+       const auto opened = picture();
+       test.game.wait(1.8f);
+       EXPECT_EQ(picture(), opened);
+
+       test.game.wait(0.1f);
+       const Vec2 fruit = test.at("graps");
+       test.game.press(fruit);
+       test.game.move(fruit + Vec2{0, 0.3f});
+       for (const auto& part : test.object("pop-up").children()) {
+         EXPECT_LT(part->get<SpriteRenderer>().order, test.sprite("graps").order) << part->name;
+       }
+       test.game.release();
      }},
     {"TheFruitFinaleHasNoWinSoundOfItsOwn", "TRB_L2_scene15", 4,
      [](AsWritten& test) {

@@ -33,17 +33,28 @@ TEST_F(Trinkets, TheFruitWaitsWhileThePictureShowsTheWay) {
   EXPECT_THAT(Vec2(object("pop-up").localScale), Near({0, 0}));
 }
 
-// Every tap on a fruit counts, whichever it is; the fourth brings the spoon to the jars.
-TEST_F(Trinkets, FourTapsOnOneFruitBringTheSpoon) {
+// A fruit's bubble answers once: tapped again, a burst bubble (or the blueberry's, which stays)
+// neither pops nor counts, and the spoon waits for all four fruits.
+TEST_F(Trinkets, EachFruitCountsOnce) {
   playUpTo("TRB_L2_scene16", 0);
-  for (int tap = 0; tap < 3; ++tap) player.tap("bar-blueberry");
   player.settle();
+  for (const char* bubble : {"bar-graps", "bar-blueberry"}) {
+    const Vec2 point = *gripOn(object(bubble));
+    for (int tap = 0; tap < 4; ++tap) {
+      player.tap(point);
+      game.wait(0.4f);
+    }
+  }
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "pop"), 2);
+  EXPECT_EQ(timesOf("particles", "particles"), 1);
+  EXPECT_EQ(timesOf("particles", "particles3"), 1);
   EXPECT_FALSE(kStage.contains(at("spoon")));
 
-  player.tap("bar-blueberry");
+  player.tap("bar-stwberry");
+  player.tap("bar-kiwi");
   player.settle();
   EXPECT_THAT(Vec2(object("spoon").localPosition), Near({1.39f, 0.13f}));
-  EXPECT_TRUE(shown("hand"));  // only the grapes take it away
 }
 
 TEST_F(Trinkets, PotsPourSideBySideAndTheFinaleWaitsForTheLast) {

@@ -204,9 +204,34 @@ TEST_F(CandyAndCream, APieceTappedAsTheDishSlidesInGetsNoHandAfterIt) {
   EXPECT_FALSE(shown("hand1"));
 }
 
+// The knob first, or eight taps on one piece: either way the butter's step is over.
+TEST_F(CandyAndCream, TheDishKeepsNoHandOnceItsButterIsDone) {
+  for (const std::vector<std::string>& taps :
+       {std::vector<std::string>{"knob"}, std::vector<std::string>(8, "butter")}) {
+    SCOPED_TRACE(taps.front());
+    game.load("TRB_L3_scene5");
+    player.settle();
+    ASSERT_TRUE(shown("hand1"));
+    for (const std::string& each : taps) player.tap(each);
+    player.settle();
+    EXPECT_FALSE(shown("hand1"));
+    if (taps.front() != "knob") player.tap("knob");
+    player.settle();
+    stir("spoon", 140);
+    player.settle();
+    EXPECT_FALSE(shown("hand1"));
+    EXPECT_FALSE(shown("hand"));
+  }
+}
+
 TEST_F(CandyAndCream, OfTwoBottlesTheLastDecides) {
   const Walkthrough walkthrough = playUpTo("TRB_L3_scene6.blue", 3);
   dragNow("green", at("surface"));
+  player.settle();
+  // Each bottle offered the spoon, yet a press on it is one grip: one stirring sound.
+  game.press(at("spoon"));
+  game.release();
+  EXPECT_EQ(timesOf("sound", "spoon_sound"), 1);
   makeFrom(walkthrough, 3, 4);
   player.settle();
   EXPECT_EQ(world.stored().get("color"), 2);
@@ -300,6 +325,23 @@ TEST_F(CandyAndCream, ADoorShutTwiceLightsTheSunsOnce) {
   EXPECT_FALSE(shown("effect"));
   EXPECT_FALSE(shown("hand (2)"));
   EXPECT_EQ(timesOf("sound", "Audio Source"), 1);
+}
+
+TEST_F(CandyAndCream, EachSunCountsOnceSoTheBakeEndsWithNoneLeftLit) {
+  playUpTo("TRB_L3_scene7", 3);
+  player.settle();
+  for (const char* sun : {"effect (1)", "effect (1)", "effect (2)", "effect (3)"}) {
+    player.tap(at(sun));
+    game.wait(0.5f);
+  }
+  player.settle();
+  EXPECT_TRUE(shown("hand (2)"));
+  EXPECT_FALSE(shown("hand"));
+  player.tap("effect");
+  player.settle();
+  EXPECT_FALSE(shown("hand (2)"));
+  EXPECT_TRUE(shown("hand"));
+  EXPECT_FLOAT_EQ(object("bar-front").localScale.x, 1);
 }
 
 TEST_F(CandyAndCream, TheBowlCannotFollowTheOvenOffTheStage) {

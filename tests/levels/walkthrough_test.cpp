@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <glm/geometric.hpp>
+#include <iterator>
+#include <optional>
 #include <set>
 
 #include "tests/support/game_test.h"
@@ -83,6 +86,7 @@ struct Ending {
   std::set<std::string> hints;      // hint hands on show
   std::set<std::string> answering;  // things that can still be tapped or dragged
   std::set<std::string> shown;      // everything else that is on show
+  std::set<std::string> cut;        // the paths of things on show that the stage's edge cuts
 };
 
 bool onShow(const SpriteRenderer& look) {
@@ -92,7 +96,21 @@ bool onShow(const SpriteRenderer& look) {
   return size.x > 0.01f && size.y > 0.01f && bounds.overlaps(kStage);
 }
 
-Ending endingOf(const World& world, const Walkthrough& walkthrough) {
+std::string pathOf(const Object& object) {
+  return object.parent() ? pathOf(*object.parent()) + "/" + object.name : object.name;
+}
+
+bool cutByTheEdge(const SpriteRenderer& look) {
+  constexpr float kInk = 0.08f;  // the clear margin around a drawing's ink
+  const Rect bounds = look.bounds();
+  return bounds.left < kStage.left - kInk || bounds.right > kStage.right + kInk ||
+         bounds.bottom < kStage.bottom - kInk || bounds.top > kStage.top + kInk;
+}
+
+// `settling`: a thing still on its way to its place is not judged by the edge: it does not rest
+// there, and the look 2 s later sees where it lands (a design picked as the way on comes flies in
+// from the finger).
+Ending endingOf(World& world, const Walkthrough& walkthrough, bool settling = false) {
   std::set<std::string> allowed{"home"};
   allowed.insert(walkthrough.gestures.back().items.begin(),
                  walkthrough.gestures.back().items.end());
@@ -107,6 +125,9 @@ Ending endingOf(const World& world, const Walkthrough& walkthrough) {
     const bool hint = look->sprite->id == "ui/hand" || look->sprite->id == "ui/stir-arrows";
     const bool named = std::ranges::count(walkthrough.hinting, object.name) > 0;
     (hint && !named ? ending.hints : ending.shown).insert(object.name);
+    const bool onItsWay = settling && world.tweens().destinationOf(object).has_value();
+    if (look->masking != Masking::Inside && !onItsWay && cutByTheEdge(*look))
+      ending.cut.insert(pathOf(object));
   });
   return ending;
 }
@@ -173,19 +194,129 @@ TEST_P(Hurried, MeetsEveryStepAndNoStrayHint) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Hurried, testing::ValuesIn(cookingWalkthroughs()), testName);
 
+// Follows a scene step by step from the outside: how often its finale's confetti burst and its way
+// on set off, and the stage at the way on's moment and 2 s later. The moment is the first step in
+// which the way on answers once as much confetti has burst as `confetti` says, with no finger down
+// and no pop-up open.
+class Watch {
+ public:
+  Watch(HeadlessGame& game, const Walkthrough& walkthrough, int confetti)
+      : game_(game), walkthrough_(walkthrough), confettiFirst_(confetti) {
+    game.afterStep = [this] { look(); };
+  }
+  ~Watch() { game_.afterStep = nullptr; }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+  bool sawTheMoment() const { return stepsSince_ >= 0; }
+  bool sawBoth() const { return endings.size() == 2; }
+  // Steps until the second look; for a player that would take the way on before it.
+  void waitForTheSecondLook() {
+    while (sawTheMoment() && !sawBoth() && !left()) game_.step();
+  }
+
+  std::vector<Ending> endings;  // at the moment, and 2 s later
+  int confetti = 0;
+  int slides = 0;  // runs of steps in which the way on moves
+
+ private:
+  bool left() const { return game_.world.scenesLoaded() != loaded_; }
+
+  const Object* wayOn() const {
+    for (const std::string& name : walkthrough_.gestures.back().items) {
+      if (const Object* object = game_.world.findObject(name)) return object;
+    }
+    return nullptr;
+  }
+
+  bool popUpOpen() const {
+    return findGrip(game_.world,
+                    [](const Object* object) {
+                      const auto method = buttonMethod(*object);
+                      return method == "No_btn" || method == "Close_popup";
+                    })
+        .has_value();
+  }
+
+  void look() {
+    if (left()) return;
+    const auto& events = game_.recorder.events;
+    for (; seen_ < events.size(); ++seen_) {
+      if (events[seen_].kind == "particles" && events[seen_].name == "p2") ++confetti;
+    }
+    const Object* next = wayOn();
+    const std::optional<Vec2> at =
+        next && next->active() ? std::optional<Vec2>(next->position()) : std::nullopt;
+    const bool moving = at && lastAt_ && glm::distance(*at, *lastAt_) > 1e-4f;
+    if (moving && !wasMoving_) ++slides;
+    wasMoving_ = moving;
+    lastAt_ = at;
+
+    if (sawTheMoment()) {
+      if (++stepsSince_ == stepsIn(2)) endings.push_back(endingOf(game_.world, walkthrough_));
+    } else if (next && confetti >= confettiFirst_ && awaitsGesture(*next) &&
+               !game_.world.pointer().held() && !popUpOpen()) {
+      stepsSince_ = 0;
+      endings.push_back(endingOf(game_.world, walkthrough_, true));
+    }
+  }
+
+  HeadlessGame& game_;
+  const Walkthrough& walkthrough_;
+  const int confettiFirst_;
+  const int loaded_ = game_.world.scenesLoaded();
+  std::size_t seen_ = game_.recorder.events.size();
+  std::optional<Vec2> lastAt_;
+  bool wasMoving_ = false;
+  int stepsSince_ = -1;
+};
+
+struct Followed {
+  std::vector<Ending> endings;
+  int confetti = 0;
+  int slides = 0;
+};
+
+// A settled child's play, seen as the restless child's will be.
+Followed followSettled(const Walkthrough& walkthrough) {
+  int confetti = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    HeadlessGame game;
+    Player player(game);
+    player.begin(walkthrough);
+    Watch watch(game, walkthrough, confetti);
+    player.onMoment = [&](const std::string&) { watch.waitForTheSecondLook(); };
+    player.finish(walkthrough);
+    if (pass == 1) return {watch.endings, watch.confetti, watch.slides};
+    confetti = watch.confetti;
+  }
+  return {};
+}
+
 class Restless : public testing::TestWithParam<std::string> {};
 
+// A child who taps and drags anything, in any order and again, can still finish the scene, and
+// then meets the stage as a settled child does: no hint hand, nothing but the way on left to use,
+// nothing left cut by the stage's edge, and the finale once.
 // SEEDS and FIRST_SEED in the environment make it a longer search, or repeat one find.
 TEST_P(Restless, ChildCanStillFinish) {
   const Walkthrough walkthrough = Walkthrough::named(GetParam());
+  const Followed settled = followSettled(walkthrough);
+  ASSERT_EQ(settled.endings.size(), 2u);
   const int first = fromEnvironment("FIRST_SEED", 1);
+  int finds = 0;
   for (int seed = first; seed < first + fromEnvironment("SEEDS", 4); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     HeadlessGame game({.seed = static_cast<std::uint64_t>(seed)});
     Player player(game);
     player.begin(walkthrough);
     const int loaded = game.world.scenesLoaded();
-    RestlessChild(game, walkthrough, seed).play();
+    Watch watch(game, walkthrough, settled.confetti);
+    RestlessChild child(game, walkthrough, seed);
+    child.stopWhen = [&] { return watch.sawTheMoment(); };
+    child.play();
+    watch.waitForTheSecondLook();
+    player.onMoment = [&](const std::string&) { watch.waitForTheSecondLook(); };
     try {
       if (game.world.scenesLoaded() == loaded) player.rescue(walkthrough);
     } catch (const std::runtime_error& stuck) {
@@ -194,6 +325,22 @@ TEST_P(Restless, ChildCanStillFinish) {
       FAIL() << stuck.what() << "; see " << picture;
     }
     ASSERT_THAT(game.errors(), IsEmpty());
+    ASSERT_TRUE(watch.sawBoth()) << "the way on was taken before it was looked at twice";
+    for (std::size_t look = 0; look < 2; ++look) {
+      SCOPED_TRACE(look == 0 ? "as the way on answers" : "2 s later");
+      const Ending& ending = watch.endings[look];
+      EXPECT_THAT(ending.hints, IsEmpty());
+      EXPECT_THAT(ending.answering, IsEmpty());
+      std::set<std::string> newlyCut;
+      std::ranges::set_difference(ending.cut, settled.endings[look].cut,
+                                  std::inserter(newlyCut, newlyCut.end()));
+      EXPECT_THAT(newlyCut, IsEmpty());
+    }
+    EXPECT_EQ(watch.confetti, settled.confetti);
+    EXPECT_EQ(watch.slides, settled.slides);
+    // A few finds are enough to go on with.
+    constexpr int kFinds = 3;
+    if (HasFailure() && ++finds == kFinds) return;
   }
 }
 

@@ -6,7 +6,9 @@
 namespace pindlebox {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 class Finishing : public GameTest {
  protected:
@@ -203,6 +205,49 @@ TEST_F(Finishing, TwoLowBitesLeaveMostOfTheCake) {
   }
 }
 
+// Next is a button of the interface: it answers every tap, however quick the last one was.
+TEST_F(Finishing, NextAnswersTwoQuickTaps) {
+  for (const auto& [scene, third] : {std::pair("TRB_L1_scene14", "lipstick-panel"),
+                                     {"TRB_L2_scene23", "lipstick-panel"},
+                                     {"TRB_L3_scene8", "brush-panel"}}) {
+    playUpTo(scene, 1);
+    player.settle();
+    const Vec2 next = *gripOn(object("Next_button"));
+    player.tap(next);
+    player.tap(next);
+    player.settle();
+    EXPECT_TRUE(world.findObject(third)) << scene;
+  }
+}
+
+// A pick just before the way on still greets the child while the scene is on show, and goes to
+// the eating scene as it landed, before any re-dressing there.
+TEST_F(Finishing, APickJustBeforeTheWayOnStillBurstsAndIsEaten) {
+  for (const auto& [scene, design, burst, copy, eaten] :
+       {std::tuple("TRB_L1_scene14", "topping-gems", "particles", "stone(Clone)", "gems"),
+        {"TRB_L2_scene23", "plate-sunburst", "particles1", "try1(Clone)", "sunburst"},
+        {"TRB_L3_scene8", "tray-gold", "Bubbles1", "try(Clone)", "1-gold"}}) {
+    const Walkthrough walkthrough = playUpTo(scene, Walkthrough::named(scene).gestures.size() - 2);
+    player.settle();
+    const std::size_t from = game.recorder.events.size();
+    hurry(design);
+    game.wait(0.1f);
+    player.tap(*gripOn(object("Next_button")));
+    game.wait(1);
+    ASSERT_EQ(world.sceneName(), walkthrough.next);
+    std::vector<std::string> beforeTheLoad;
+    for (std::size_t i = from; i < game.recorder.events.size(); ++i) {
+      const auto& event = game.recorder.events[i];
+      if (event.kind == "scene") break;
+      beforeTheLoad.push_back(event.name);
+    }
+    EXPECT_THAT(beforeTheLoad, Contains(burst)) << scene;
+    EXPECT_THAT(beforeTheLoad, Contains(MatchesRegex("complete_sound[123]"))) << scene;
+    EXPECT_THAT(onCake(copy), Contains(eaten)) << scene;
+    object("FinalKit").destroy();
+  }
+}
+
 // Bites on both sides and one below leave the lid standing on nothing: it goes with the last of
 // them, and the cake under the bites stays.
 TEST_F(Finishing, WhatABiteLeavesStandingOnNothingFalls) {
@@ -220,6 +265,67 @@ TEST_F(Finishing, WhatABiteLeavesStandingOnNothingFalls) {
   const std::vector<Colour> now = game.pixelsAt(spots);
   EXPECT_EQ(now[0], wall[0]);
   EXPECT_NE(now[1], wall[1]);
+}
+
+// Presses that slide off the way on skip its wait; still the eating scene comes once, with the
+// cake.
+TEST_F(Finishing, TheWayOnPressedAgainLoadsTheEatingSceneOnce) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene23", 10);
+  player.settle();
+  const Vec2 next = *gripOn(object("Next_button"));
+  for (int press = 0; press < 3; ++press) {
+    game.press(next);
+    game.wait(0.03f);
+    game.move({0, 0});
+    game.release();
+    game.wait(0.03f);
+  }
+  game.wait(1);
+  EXPECT_EQ(timesOf("scene", walkthrough.next), 1);
+  EXPECT_TRUE(world.findObject("cake(Clone)"));
+}
+
+// The box comes on the platter that it was built on, and keeps it to the table if no plate is
+// chosen.
+TEST_F(Finishing, TheFirstCakeKeepsItsPlatterUntilAPlateIsChosen) {
+  const Vec2 rim(-2.35f, -1);
+  game.load("TRB_L1_scene15");  // with no cake
+  const Colour floor = game.pixelAt(rim);
+  game.load("TRB_L1_scene14");
+  EXPECT_NE(game.pixelAt(rim), floor);
+  hurry("box-stars");
+  for (int panel = 0; panel < 7; ++panel) hurry("Next_button");
+  goAndEat();
+  EXPECT_NE(game.pixelAt(rim), floor);
+}
+
+// A panel passed without a pick leaves the part as the child made it, and the cake is eaten so.
+TEST_F(Finishing, APanelPassedWithoutAPickCarriesWhatTheChildMade) {
+  const struct {
+    const char* scene;
+    const char* firstPick;  // which brings Next
+    int panels;
+    std::vector<const char*> made;
+  } cases[] = {
+      {"TRB_L1_scene14",
+       "box-stars",
+       7,
+       {"home-made-mascara", "home-made-lipsticks", "home-made-brush", "home-made-palette",
+        "home-made-platter"}},
+      {"TRB_L2_scene23", "case-coral", 5, {"home-made-polish", "home-made-palette", "first-plate"}},
+  };
+  for (const auto& [scene, firstPick, panels, made] : cases) {
+    game.load(scene);
+    hurry(firstPick);
+    for (int panel = 0; panel < panels; ++panel) hurry("Next_button");
+    goAndEat();
+    ASSERT_NE(world.sceneName(), scene);
+    for (const char* part : made) {
+      const Object* found = world.findObject(part);
+      EXPECT_TRUE(found && found->parent() == &object("FinalKit")) << scene << ": " << part;
+    }
+    object("FinalKit").destroy();
+  }
 }
 
 TEST_F(Finishing, TheExitPopUpLeavesNoCakeBehind) {

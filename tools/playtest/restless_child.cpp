@@ -29,6 +29,7 @@ RestlessChild::RestlessChild(HeadlessGame& game, const Walkthrough& walkthrough,
 void RestlessChild::play() {
   const int gestures = static_cast<int>(walkthrough_.gestures.size());
   for (int acts = random_.range(5, 30 + 25 * gestures); acts > 0 && !sceneLeft(); --acts) {
+    if (stopWhen && stopWhen()) return;
     act();
     if (random_.range(0, 2) == 0) game_.wait(random_.within({0, 0.9f}));
   }

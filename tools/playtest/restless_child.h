@@ -14,6 +14,9 @@ class RestlessChild {
   // Ends with the pointer up and the pop-up shut, or with the scene left by its Next button.
   void play();
 
+  // Asked before each act: true calms the child down, and `play` returns.
+  std::function<bool()> stopWhen;
+
  private:
   void act();
   void rightMove();
