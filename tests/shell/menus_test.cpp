@@ -44,6 +44,13 @@ TEST_F(Menus, LeadToTheCakesAndBackWithOneMusicThatTheSwitchStops) {
   EXPECT_THAT(game.recorder.looping, ElementsAre(testing::Pair(testing::_, "music")));
 }
 
+// Only a game started past the splash lacks the music: its switch then changes nothing.
+TEST_F(Menus, TheMusicSwitchWithNoMusicChangesNothing) {
+  game.load("TRB_Level_selection");
+  player.tap("music-switch");
+  EXPECT_TRUE(shown("sound") && !shown("sound-off"));
+}
+
 TEST_F(Menus, TheLastCakeChosenIsTheOneThatLoads) {
   game.load("TRB_Level_selection");
   player.settle();
