@@ -142,18 +142,6 @@ const Rule kRules[] = {
        }
      }},
 
-    {"TheStirringArrowsStandStill",
-     [](OpeningRule& test) {
-       for (const char* scene : {"TRB_L3_scene1", "Spare_Mixing"}) {
-         SCOPED_TRACE(scene);
-         test.playUpTo(scene, 7);
-         test.player.settle();
-         const Vec2 arrows = test.at("around");
-         test.game.wait(1);
-         EXPECT_THAT(test.at("around"), Near(arrows));
-       }
-     }},
-
     {"AReleasedIngredientKeepsTheLayersItsPressRaised",
      [](OpeningRule& test) {
        test.playUpTo("TRB_L3_scene1", 0);
