@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/core/box_collider.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
 
@@ -238,6 +239,31 @@ TEST(AsWritten, AFirstBiscuitFlickedIntoPlaceIsShownNoHand) {
   test.player.settle();
   noHands(test);
   EXPECT_THAT(test.game.errors(), testing::IsEmpty());
+}
+
+// A hint that shows as its thing slides in comes in with it, its fingertip on the thing.
+TEST(AsWritten, AHintShownAsItsThingSlidesInPointsAtItFromTheFirstMoment) {
+  struct Hint {
+    const char* scene;
+    std::size_t before;  // gestures
+    const char* hint;
+    const char* thing;
+  };
+  for (const Hint& each :
+       {Hint{"TRB_L1_scene1", 5, "hand2", "cone"}, Hint{"TRB_L1_scene6", 3, "hand1", "knife"}}) {
+    SCOPED_TRACE(each.hint);
+    BoxAndGems test;
+    const Walkthrough walkthrough = Walkthrough::named(each.scene);
+    test.player.begin(walkthrough);
+    for (std::size_t i = 0; i < each.before; ++i) test.player.make(walkthrough.gestures.at(i));
+    while (!test.shown(each.hint)) test.game.step();
+    for (int step = 0; step < 15; ++step, test.game.step()) {
+      const Vec2 fingertip = test.object(each.hint).position();
+      ASSERT_TRUE(test.object(each.thing).get<BoxCollider>().bounds().contains(fingertip))
+          << "step " << step;
+    }
+    EXPECT_THAT(test.game.errors(), testing::IsEmpty());
+  }
 }
 
 }  // namespace
