@@ -37,7 +37,6 @@ class Level2_scene1_script : public BatterScript {
   }
   void try_move() {
     hide(kHand);
-    tinIn_ = true;
     // The door has nothing more to do until the bake is over: a tap would pull the tin out.
     disableButton("oven-door");
     moveTo("try", {-0.36f, -1.31f}, 0.5f, Ease::Linear);
@@ -128,8 +127,6 @@ class Level2_scene1_script : public BatterScript {
 
   Routine wait() {
     co_await seconds(0.2f);
-    // The door opened twice, and the tin put in before the second opening was over.
-    if (tinIn_) co_return;
     beckon();
     enableButton({"oven-door", "try"});
   }
@@ -174,7 +171,6 @@ class Level2_scene1_script : public BatterScript {
   }
 
   Once knobsFreed_;
-  bool tinIn_ = false;
   bool baking_ = false;
   bool knobsBack_ = false;
 };

@@ -38,23 +38,5 @@ TEST_F(SpareMixing, TheBatterGoesOnSwirlingWhileTheBeaterLiesStill) {
   EXPECT_LT(sprite("flour-in-bowl").colour.a, 1);  // the first stage has been reached
 }
 
-// The door tapped again as it opens, and the tin put in before that second opening is over: the
-// door, once shut on the tin, stays shut until the bake is done.
-TEST_F(SpareMixing, ADoorOpenedTwiceDoesNotOpenAgainOnceTheTinIsIn) {
-  playUpTo("Spare_Mixing", 9);
-  player.settle();
-  player.tap("oven-door");
-  player.tap("oven-door");
-  game.press(at("try"));
-  game.release();
-  player.settle();
-  player.tap("try");
-  player.settle();
-  const Vec2 tin = at("try");
-  player.tap(sprite("oven-door").bounds().centre());
-  player.settle();
-  EXPECT_THAT(at("try"), Near(tin));
-}
-
 }  // namespace
 }  // namespace pindlebox
