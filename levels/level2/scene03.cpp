@@ -42,6 +42,9 @@ class L2_scene3 : public StepScript {
     hide("hand3");
     if (count == 1) {
       hide("hand4");
+      // The tin is in: a tap before the door has shut over it would shut it again, and bring the
+      // first dial and its hand back once it has been turned.
+      disableButton("bowl-back");
       return run(bowl_wait());
     }
     moveTo("bowl-back", {0.28109f, -0.19f}, 0.5f);

@@ -208,6 +208,21 @@ TEST_F(SpongeAndCandy, EachDoorAndDialAnswersOnceAndTheNextHandGoesForGood) {
   }
 }
 
+// The tin tapped again the moment it is in, before the door has shut over it (the first press
+// slides off, which starts no wait): the door shuts once, and the dials come once.
+TEST_F(SpongeAndCandy, TheTinGoesInOnceThoughTappedAgainAsTheDoorShuts) {
+  playUpTo("TRB_L2_scene3", 2);
+  player.settle();
+  const Vec2 tin = at("bowl-back");
+  game.press(tin);
+  game.move(tin + Vec2(0, 3));
+  game.release();
+  game.press(tin);
+  game.release();
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "oven_doorsound"), 2);  // opened once, and shut once
+}
+
 // Nothing in the oven moves, pulses or lights up before its step: the stars stand still until they
 // are tapped, the glow is steady, and the start button is not drawn lit before it is pressed.
 TEST_F(SpongeAndCandy, TheOvenLightsOnlyAtItsPressAndItsStarsStandStill) {
