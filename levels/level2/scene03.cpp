@@ -77,7 +77,9 @@ class L2_scene3 : public StepScript {
     show("hand6");
   }
 
+  // A star counts once: a hidden one that still answered would end the baking with stars unlit.
   void star(std::size_t index) {
+    disableButton(kStars.at(index).button);
     effectTap({.hint = index == 0 ? "hand6" : "", .particles = "sparkles (2)", .bar = "bar front"});
     bake(kStars.at(index));
     hide(stars->child(index));
