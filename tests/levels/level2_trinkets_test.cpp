@@ -57,6 +57,24 @@ TEST_F(Trinkets, EachFruitCountsOnce) {
   EXPECT_THAT(Vec2(object("spoon").localPosition), Near({1.39f, 0.13f}));
 }
 
+// Stirred in any of the four jars, the last one by the right edge too, the spoon's handle stays on
+// the stage.
+TEST_F(Trinkets, TheSpoonStaysOnTheStageInEveryJar) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene16", 4);
+  player.settle();
+  Rect reach{.left = 0, .right = 0};
+  game.afterStep = [&] {
+    const SpriteRenderer& spoon = sprite("spoon-picture");
+    if (!spoon.running()) return;
+    reach.left = std::min(reach.left, spoon.bounds().left);
+    reach.right = std::max(reach.right, spoon.bounds().right);
+  };
+  for (std::size_t rub = 4; rub < 8; ++rub) player.make(walkthrough.gestures.at(rub));
+  game.afterStep = nullptr;
+  EXPECT_GE(reach.left, kStage.left);
+  EXPECT_LE(reach.right, kStage.right);
+}
+
 TEST_F(Trinkets, PotsPourSideBySideAndTheFinaleWaitsForTheLast) {
   playUpTo("TRB_L2_scene16", 8);
   player.settle();
