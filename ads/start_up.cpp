@@ -71,7 +71,8 @@ void TavrinoxAds::LoadIdsFromServer() {
   try {
     static_cast<AppData&>(*this) = withReply(*this, reply);
   } catch (const MalformedReply& fault) {
-    world().log().warning(std::string("ERROR: Couldn't read the json. ") + fault.what());
+    // An ordinary message, like the fetch's own: the game goes on with its shipped values.
+    world().log().info(std::string("ERROR: Couldn't read the json. ") + fault.what());
   }
 }
 

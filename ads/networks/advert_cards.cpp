@@ -78,8 +78,6 @@ struct OpenCards {
 class FullScreenCard : public Component {
  public:
   std::function<void(bool watched)> onClosed;
-  ObjectRef cupcake;
-  ObjectRef cross;
 
   void expose(Bindings& bindings) override {
     bindings.method("skip", [this] { close(/*watched=*/false); });
@@ -97,10 +95,7 @@ class FullScreenCard : public Component {
   }
 
   void update() override {
-    const float swing = std::sin(static_cast<float>(++steps_) * kStepSeconds * 5);
-    cupcake->localRotation = fromDegrees({0, 0, 3 * swing});
-    cross->localScale = Vec3(1 + 0.05f * swing);
-    if (steps_ >= stepsIn(kSecondsToWatch)) close(/*watched=*/true);
+    if (++steps_ >= stepsIn(kSecondsToWatch)) close(/*watched=*/true);
   }
 
   void close(bool watched) {
@@ -129,13 +124,14 @@ Object& showBannerCard(World& world, Brand brand, Rect place) {
 
 void showFullScreenCard(World& world, Brand brand, std::function<void(bool)> onClosed) {
   Object& card = makeCard(world, "advert-card", kFullScreen, brand, kFullScreenLayer);
-  Object& cupcake = addPicture(card, inColour("ads/cupcake", brand), kCupcakeAt, kFullScreenLayer);
+  // The card stands still: like the game's own buttons, its cross shows where it is and no more.
+  addPicture(card, inColour("ads/cupcake", brand), kCupcakeAt, kFullScreenLayer);
 
   Object& cross = card.addChild("advert-cross");
   cross.localPosition = Vec3(kCrossAt, 0);
   cross.localScale = Vec3(kCrossScale);
   cross.add<BoxCollider>().size = Vec2(1.4f);
-  Object& face = addPicture(cross, "ui/cross", {0, 0}, kFullScreenLayer);
+  addPicture(cross, "ui/cross", {0, 0}, kFullScreenLayer);
   auto& button = cross.add<Button>();
   button.target = card;
   button.method = "skip";
@@ -146,8 +142,6 @@ void showFullScreenCard(World& world, Brand brand, std::function<void(bool)> onC
   card.keepAcrossLoads();
   auto& behaviour = card.add<FullScreenCard>();
   behaviour.onClosed = std::move(onClosed);
-  behaviour.cupcake = cupcake;
-  behaviour.cross = face;
 }
 
 }  // namespace TavrinoxStudio

@@ -228,6 +228,7 @@ Routine BatterScript::heatUp() {
 void BatterScript::coolDown() {
   stopSound("oven_sound");
   stopParticles("Bubbles");
+  hide("oven-glow");  // the oven is off: its light goes with its sound
   sendBarAway(0.5f);
 }
 

@@ -150,6 +150,9 @@ void Level3_Scene4_script::lipstick1() {
 
 void Level3_Scene4_script::tapSnowflake(std::size_t child, EffectTap tap) {
   Object& snowflake = effects->child(child);
+  // Each snowflake counts once: four taps on one would let the fridge leave with the other three
+  // still in it, off the edge of the stage.
+  disableButton(snowflake);
   turnTo(snowflake, {0, -360, 0}, 0.5f);
   tap.bar = "bar-front";
   tap.sparkle = snowflake.name;
@@ -171,7 +174,6 @@ Routine Level3_Scene4_script::wait() {
     disableButton(effects->child(each.child));
   }
   stopSound("oven_sound");
-  hide("hand1");  // its snowflake may be left untapped, and is now done with
   co_await seconds(0.5f);
   // The door opens to its new step only: a tap meanwhile would shut it again.
   enableButton("door");

@@ -29,6 +29,9 @@ class Level2_scene1_script : public BatterScript {
   void Egg1_drag() override { run(Egg_wait(&kSecondEgg)); }
 
   void oven_door() {
+    // Once: the door stays on with this method until the tin is in, and a second `wait` would
+    // switch the door and the tin back on after that, to pull the tin out again mid-bake.
+    if (!doorOpened_.fires(true)) return;
     hide(kHand);
     openDoor();
     moveTo("try", {-0.14f, -2.41f}, 0.5f, Ease::Linear);
@@ -53,7 +56,7 @@ class Level2_scene1_script : public BatterScript {
     if (knobsFreed_.fires(true)) enableButton({"button-1", "button-2"});
   }
   void oven_button1() {
-    disableButton({"try", "button-1"});  // each knob is turned once
+    disableButton("try");
     moveTo(kHand, kAtFirstKnob, 0.5f);
     hide(kHand);
     run(button_wait());
@@ -170,6 +173,7 @@ class Level2_scene1_script : public BatterScript {
     moveTo("next", {2.562f, 3.155f}, 0.3f);
   }
 
+  Once doorOpened_;
   Once knobsFreed_;
   bool baking_ = false;
   bool knobsBack_ = false;

@@ -108,6 +108,7 @@ TEST(AdLayer, ABadSettingIsNamedAndSwitchesAdvertsOff) {
 TEST(AdLayer, OneInstanceOutlastsScenesAndASecondDestroysItself) {
   AdsGame game;
   const TavrinoxAds* first = &game.start();
+  EXPECT_EQ(&first->owner(), game.world.findObject("TavrinoxAds"));
   game.world.create("second").add<TavrinoxAds>();
   game.step();
   EXPECT_EQ(game.world.findObject("second"), nullptr);

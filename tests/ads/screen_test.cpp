@@ -33,6 +33,28 @@ TEST_F(AdScreen, ACardPausesTheGameAndTakesItsPressesUntilItClosesByItself) {
   EXPECT_FALSE(game.world.paused);
 }
 
+// Its cross shows where it is, as the game's buttons do: nothing on the card moves to beckon.
+TEST_F(AdScreen, TheCardStandsStillWhileItIsUp) {
+  game.tap("ShowInterstitial");
+  game.wait(0.1f);
+  ASSERT_EQ(game.card(), "AdMob");
+  const auto pose = [&] {
+    std::vector<std::tuple<std::string, Quat, Vec3, Vec3>> parts;
+    const auto add = [&](const auto& self, const Object& object) -> void {
+      parts.emplace_back(object.name, object.localRotation, object.localScale, object.position());
+      for (const auto& child : object.children()) self(self, *child);
+    };
+    add(add, game.world.object("advert-card"));
+    return parts;
+  };
+  const auto first = pose();
+  for (int look = 0; look < 4; ++look) {
+    game.wait(0.6f);
+    ASSERT_EQ(game.card(), "AdMob");
+    EXPECT_EQ(pose(), first);
+  }
+}
+
 TEST_F(AdScreen, TheGameGoesOnWhenTheLastOfTwoCardsIsClosed) {
   game.ads().ShowInterstitial(0);
   game.ads().ShowInterstitial(1);
@@ -68,6 +90,7 @@ TEST_F(AdScreen, TheDemoUsesTheTypedIndex) {
 }
 
 TEST_F(AdScreen, TheDropDownSetsTheMechanism) {
+  EXPECT_EQ(game.world.object("mechanism").get<Label>().text, "Priority");
   game.recorder.events.clear();
   game.tap("mechanism");
   game.tap("RoundRobin");

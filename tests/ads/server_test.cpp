@@ -171,6 +171,19 @@ TEST_F(AdServer, ARedirectIsFollowedAndHidingAdsStillStartsTheNetworks) {
   EXPECT_TRUE(game.ads().IsInterstitialLoaded(1));
 }
 
+// The fetch goes through a chain of five redirects, and gives up at the sixth.
+TEST_F(AdServer, AtMostFiveRedirectsAreFollowed) {
+  server.Get(R"(/hop/(\d+))", [](const auto& request, httplib::Response& response) {
+    const int left = std::stoi(request.matches[1]);
+    response.set_redirect(left > 1 ? "/hop/" + std::to_string(left - 1) : "/moved");
+  });
+  serve(redirect("/hop/4"));
+  EXPECT_TRUE(AdsGame({{"LINK_BASE", base}}, &http).start().stopShowingAds);
+  serve(redirect("/hop/5"));
+  EXPECT_THAT(failedStart(),
+              ElementsAre(testing::AllOf(StartsWith(kDownloadFailed), HasSubstr("redirects"))));
+}
+
 TEST_F(AdServer, AFailedDownloadLeavesTheShippedValues) {
   const std::vector<std::pair<Handler, std::string>> cases{
       {answer(kHideAds, 500), "500"},
@@ -262,6 +275,12 @@ TEST_F(AdServer, AMalformedReplyIsNotAppliedEvenInPart) {
     serve(answer(reply));
     EXPECT_THAT(failedStart(), ElementsAre(StartsWith("ERROR: Couldn't read the json. ")));
   }
+  // An ordinary message, as for a failed download: the game goes on with its shipped values.
+  serve(answer("<html>"));
+  AdsGame game({{"LINK_BASE", base}}, &http);
+  game.recorder.least = engine::Log::Level::Warning;
+  game.ads();
+  EXPECT_THAT(game.takeLines(), IsEmpty());
 }
 
 TEST_F(AdServer, TheLoadingScreenGoesOnWhateverTheServerSays) {

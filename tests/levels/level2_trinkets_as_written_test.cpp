@@ -225,6 +225,16 @@ TEST_F(RuledOut, NoneOfTheseHappen) {
          dragAway("pece-1", {2.5f, -3});
          EXPECT_FALSE(shown("hand2"));
        }},
+      {"the how-to card is a still picture: its pearl does not pulse",
+       [this] {
+         playUpTo("TRB_L2_scene21", 0);
+         game.wait(1.2f);
+         const Vec3 pearl = object("its-pearl").localScale;
+         for (int look = 0; look < 3; ++look) {
+           game.wait(0.3f);
+           EXPECT_EQ(object("its-pearl").localScale, pearl);
+         }
+       }},
       {"no press changes the order in which the kit is drawn",
        [this] {
          playUpTo("TRB_L2_scene22", 1);

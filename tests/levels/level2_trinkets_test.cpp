@@ -130,6 +130,9 @@ TEST_F(Trinkets, AClamTappedTwiceCountsOnePearl) {
   twice("shell-2-front");
   twice("shell-2-front (2)");
   player.settle();
+  // Each tap still turns the lid and bursts, as written; only the count is once a pearl.
+  EXPECT_EQ(timesOf("particles", "particles1"), 2);
+  EXPECT_EQ(timesOf("particles", "particles"), 2);
   EXPECT_EQ(timesOf("particles", "p1"), 0);
   EXPECT_FALSE(kStage.contains(at("Next_button")));
 

@@ -50,6 +50,8 @@ TEST_F(Level3Assembly, TheSpareOneHasQuietIconsAndNoWayOn) {
     EXPECT_EQ(object(piece.part).localScale.x, 1);
   }
   EXPECT_EQ(timesOf("sound", "up_sound") + timesOf("sound", "down_sound"), 0);
+  EXPECT_EQ(winSounds(), 7) << "the second door is placed in silence";
+  EXPECT_EQ(timesOf("sound", "End_sound"), 1);
   EXPECT_EQ(timesOf("particles", "p1"), 1);
   EXPECT_THAT(at("next"), Near({2.53f, 3.19f}));
 

@@ -1,6 +1,7 @@
 #include <functional>
 #include <ranges>
 
+#include "engine/core/box_collider.h"
 #include "levels/level3/level3.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
@@ -90,6 +91,23 @@ TEST_F(CandyAndCream, ADoubleTapOnTheBagLeavesNoHintBehind) {
   EXPECT_FALSE(shown("hand1"));
 }
 
+// The wrapper tapped again before the candy can be picked up, and the candy put into the bag
+// straight away.
+TEST_F(CandyAndCream, TheCandyIsOfferedOnceWhateverTheWrapperIsTapped) {
+  playUpTo("TRB_L3_scene3", 2);
+  player.settle();
+  tapNow("pinkcover-candy");
+  game.wait(0.4f);
+  tapNow("pinkcover-candy");
+  player.make({.kind = Gesture::Kind::Drag,
+               .items = {"pink-candy"},
+               .way = {{.object = "plestic-bad-1"}},
+               .hurry = true});
+  player.settle();
+  EXPECT_EQ(object("pink-candy").find<Draggable>(), nullptr);
+  EXPECT_EQ(timesOf("particles", "mixparticles1"), 1);
+}
+
 TEST_F(CandyAndCream, TheBagPoursOnlyOnce) {
   playUpTo("TRB_L3_scene3", 6);
   game.wait(1.5f);
@@ -99,6 +117,26 @@ TEST_F(CandyAndCream, TheBagPoursOnlyOnce) {
   player.settle();
   EXPECT_FALSE(kStage.contains(at("match-box")));
   EXPECT_FALSE(shown("hand3"));
+}
+
+// A hint that shows as its thing slides in comes in with it, its fingertip on the thing.
+TEST_F(CandyAndCream, AHintShownAsItsThingSlidesInPointsAtItFromTheFirstMoment) {
+  struct Case {
+    std::string walkthrough;
+    std::size_t before;
+    std::string hint;
+    std::string thing;
+  };
+  for (const Case& each : {Case{"TRB_L3_scene3", 6, "hand3", "match-box-stick"},
+                           Case{"TRB_L3_scene4", 0, "hand", "try"}}) {
+    SCOPED_TRACE(each.hint);
+    playUpTo(each.walkthrough, each.before);
+    while (!shown(each.hint)) game.step();
+    for (int step = 0; step < 20; ++step, game.step()) {
+      ASSERT_TRUE(object(each.thing).get<BoxCollider>().bounds().contains(at(each.hint)))
+          << "step " << step;
+    }
+  }
 }
 
 TEST_F(CandyAndCream, ASecondTapOnTheOpenFridgeDoesNotJamIt) {
@@ -116,9 +154,10 @@ TEST_F(CandyAndCream, ASecondTapOnTheOpenFridgeDoesNotJamIt) {
 // The fridge door answers only while it has a step of its own to take, and what a step is done
 // with takes its hint along.
 TEST_F(CandyAndCream, TheFridgeLeavesNoStepToBeTakenTwiceAndNoHintBehind) {
-  const auto tapFour = [this](const char* sparkle) {
+  const auto tapFour = [this](const char* sparkle) {  // whether or not it answers
     player.settle();
-    for (int tap = 0; tap < 4; ++tap) player.tap(sparkle);
+    const Vec2 where = at(sparkle);
+    for (int tap = 0; tap < 4; ++tap, game.wait(0.5f)) player.tap(where);
     player.settle();
   };
   const auto doorAtOnce = [this] {
@@ -147,8 +186,12 @@ TEST_F(CandyAndCream, TheFridgeLeavesNoStepToBeTakenTwiceAndNoHintBehind) {
   const Case cases[] = {
       {"the shut door tapped again while the moulds chill", 5, doorAgain,
        [this] { return !shown("hand1"); }},
-      {"the first sparkle left untapped", 4, [&] { tapFour("snowflake-2"); },
-       [this] { return !shown("hand1"); }},
+      // Or the fridge would leave with the other three still in it, off the edge of the stage.
+      {"one sparkle tapped four times", 4, [&] { tapFour("snowflake-2"); },
+       [this] {
+         return !buttonMethod(object("door")) && shown("snowflake-1") && shown("snowflake-3") &&
+                shown("snowflake-4") && shown("hand1");
+       }},
       {"the door tapped the moment the lipsticks have set", 8, doorAtOnce,
        [this] { return kStage.contains(at("glitter")); }},
       {"the door tapped twice as it opens the second time", 8,
@@ -173,6 +216,32 @@ TEST_F(CandyAndCream, TheFridgeLeavesNoStepToBeTakenTwiceAndNoHintBehind) {
     playUpTo("TRB_L3_scene4", each.before);
     each.then();
     EXPECT_TRUE(each.holds());
+  }
+}
+
+// Once the lipsticks have set, the mould shows no more melted candy; under the glitter the cases
+// stay as solid as they were, and only the tips change.
+TEST_F(CandyAndCream, TheLipsticksSetOutOfTheCandyAndKeepSolidCasesUnderTheGlitter) {
+  const auto casesSolid = [this](const std::string& colour) {
+    bool solid = false;
+    world.root().visit([&](const Object& each) {
+      const auto* look = each.find<SpriteRenderer>();
+      if (look && look->sprite && look->running() &&
+          look->sprite->name() == "lipstick-cases." + colour)
+        solid = look->colour.a == 1;
+    });
+    return solid;
+  };
+  for (const auto& [variant, colour] :
+       {std::pair{"", "pink"}, {".blue", "blue"}, {".green", "green"}}) {
+    SCOPED_TRACE(colour);
+    const Walkthrough walkthrough = playUpTo(std::string("TRB_L3_scene4") + variant, 10);
+    player.settle();
+    EXPECT_THAT(coloursSeen("mould-fill."), testing::Not(testing::Contains(colour)));
+    player.make(walkthrough.gestures.at(10));
+    bool solidThroughout = true;
+    for (int step = 0; step < 400; ++step, game.step()) solidThroughout &= casesSolid(colour);
+    EXPECT_TRUE(solidThroughout);
   }
 }
 

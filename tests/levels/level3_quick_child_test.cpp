@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(ThirdCake, QuickChild,
                              // The bag tapped on its way in.
                              Quick{"TRB_L3_scene3", 1, {1}, "hand"},
                              // The fridge door tapped on its way in.
-                             Quick{"TRB_L3_scene4", 1, {1}, "hand2"}));
+                             Quick{"TRB_L3_scene4", 1, {1}, "hand2"},
+                             // The cap taken off as the jar comes in.
+                             Quick{"TRB_L3_scene4", 9, {9}, "hand4"}));
 
 }  // namespace
 }  // namespace pindlebox

@@ -126,8 +126,10 @@ Ending endingOf(World& world, const Walkthrough& walkthrough, bool settling = fa
     const bool named = std::ranges::count(walkthrough.hinting, object.name) > 0;
     (hint && !named ? ending.hints : ending.shown).insert(object.name);
     const bool onItsWay = settling && world.tweens().destinationOf(object).has_value();
-    if (look->masking != Masking::Inside && !onItsWay && cutByTheEdge(*look))
-      ending.cut.insert(pathOf(object));
+    // What shows only inside a mask, or only on the sprites beneath it (a bite's edge on the
+    // cake), is as whole as they are, whatever its own box.
+    const bool ownShape = look->masking != Masking::Inside && look->masking != Masking::Coat;
+    if (ownShape && !onItsWay && cutByTheEdge(*look)) ending.cut.insert(pathOf(object));
   });
   return ending;
 }

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "shell/game_manager.h"
 #include "tests/support/game_test.h"
 
@@ -178,6 +180,31 @@ TEST_F(Finishing, NoScrapHangsBetweenTheBites) {
   }
 }
 
+// A bite is a mouthful where the child taps: two low ones leave most of the cake standing.
+TEST_F(Finishing, TwoLowBitesLeaveMostOfTheCake) {
+  std::vector<Vec2> spots;
+  for (float y = -2.3f; y < 2.95f; y += 0.2f) {
+    for (float x = -2.1f; x < 2.2f; x += 0.2f) spots.emplace_back(x, y);
+  }
+  for (const char* scene : {"TRB_L1_scene15", "TRB_L2_scene24", "TRB_L3_scene9"}) {
+    game.load(scene);  // with no cake
+    const std::vector<Colour> wall = game.pixelsAt(spots);
+    const auto cakeShown = [&] {
+      const std::vector<Colour> now = game.pixelsAt(spots);
+      return std::ranges::count_if(std::views::iota(0u, spots.size()),
+                                   [&](std::size_t i) { return now[i] != wall[i]; });
+    };
+    playUpTo(scene, 0);
+    game.wait(2.1f);
+    const auto whole = cakeShown();
+    player.tap(Vec2(0, 0.3f));
+    player.tap(Vec2(-1.2f, -1));
+    game.wait(2);
+    EXPECT_GT(cakeShown() * 3, whole * 2) << scene << ": " << cakeShown() << " of " << whole;
+    object("FinalKit").destroy();
+  }
+}
+
 // Next is a button of the interface: it answers every tap, however quick the last one was.
 TEST_F(Finishing, NextAnswersTwoQuickTaps) {
   for (const auto& [scene, third] : {std::pair("TRB_L1_scene14", "lipstick-panel"),
@@ -219,6 +246,25 @@ TEST_F(Finishing, APickJustBeforeTheWayOnStillBurstsAndIsEaten) {
     EXPECT_THAT(onCake(copy), Contains(eaten)) << scene;
     object("FinalKit").destroy();
   }
+}
+
+// Bites on both sides and one below leave the lid standing on nothing: it goes with the last of
+// them, and the cake under the bites stays.
+TEST_F(Finishing, WhatABiteLeavesStandingOnNothingFalls) {
+  game.load("TRB_L2_scene24");
+  const std::vector<Vec2> spots{{0, 2.5f}, {0, -1.4f}};
+  const std::vector<Colour> wall = game.pixelsAt(spots);
+  playUpTo("TRB_L2_scene24", 0);
+  game.wait(2.1f);
+  player.tap(Vec2(-1.4f, 1));
+  player.tap(Vec2(1.4f, 1));
+  game.wait(1);
+  EXPECT_NE(game.pixelsAt(spots)[0], wall[0]);
+  player.tap(Vec2(0, 0));
+  game.wait(1);
+  const std::vector<Colour> now = game.pixelsAt(spots);
+  EXPECT_EQ(now[0], wall[0]);
+  EXPECT_NE(now[1], wall[1]);
 }
 
 // Presses that slide off the way on skip its wait; still the eating scene comes once, with the

@@ -44,6 +44,27 @@ TEST_F(Menus, LeadToTheCakesAndBackWithOneMusicThatTheSwitchStops) {
   EXPECT_THAT(game.recorder.looping, ElementsAre(testing::Pair(testing::_, "music")));
 }
 
+// The switch is not stored: a later visit shows it as the scene has it, while the music stays off.
+TEST_F(Menus, MusicSwitchedOffStaysOffThoughTheNextVisitShowsTheSwitchOn) {
+  game.load("TRB_Splash");
+  player.tap("Play");
+  player.tap("music-switch");
+  player.tap("home");
+  game.wait(1);
+  player.tap("Play");
+  game.wait(3);
+  ASSERT_EQ(world.sceneName(), "TRB_Level_selection");
+  EXPECT_TRUE(shown("sound") && !shown("sound-off"));
+  EXPECT_THAT(game.recorder.looping, IsEmpty());
+}
+
+// Only a game started past the splash lacks the music: its switch then changes nothing.
+TEST_F(Menus, TheMusicSwitchWithNoMusicChangesNothing) {
+  game.load("TRB_Level_selection");
+  player.tap("music-switch");
+  EXPECT_TRUE(shown("sound") && !shown("sound-off"));
+}
+
 TEST_F(Menus, TheLastCakeChosenIsTheOneThatLoads) {
   game.load("TRB_Level_selection");
   player.settle();

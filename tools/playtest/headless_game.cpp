@@ -111,12 +111,19 @@ void HeadlessGame::shot(const std::filesystem::path& file) {
   window_->savePng(file);
 }
 
-Colour HeadlessGame::pixelAt(Vec2 point) {
+Colour HeadlessGame::pixelAt(Vec2 point) { return pixelsAt({point}).front(); }
+
+std::vector<Colour> HeadlessGame::pixelsAt(const std::vector<Vec2>& points) {
   paint();
   const Surface picture = window_->capture();
-  const glm::ivec2 at(StageFit(kShotWidth, kShotHeight).toPixels(point));
-  const auto* pixel = static_cast<const Uint8*>(picture->pixels) + at.y * picture->pitch + at.x * 4;
-  return Colour(pixel[0], pixel[1], pixel[2], 255) / 255.0f;
+  std::vector<Colour> colours;
+  for (const Vec2 point : points) {
+    const glm::ivec2 at(StageFit(kShotWidth, kShotHeight).toPixels(point));
+    const auto* pixel =
+        static_cast<const Uint8*>(picture->pixels) + at.y * picture->pitch + at.x * 4;
+    colours.push_back(Colour(pixel[0], pixel[1], pixel[2], 255) / 255.0f);
+  }
+  return colours;
 }
 
 }  // namespace pindlebox

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/content.h"
 #include "engine/core/world.h"
@@ -88,6 +89,8 @@ class HeadlessGame {
   // 800 by 1200, from the game's own renderer.
   void shot(const std::filesystem::path& file);
   Colour pixelAt(Vec2 point);
+  // From one picture.
+  std::vector<Colour> pixelsAt(const std::vector<Vec2>& points);
 
   // The pointer has been pressed in this scene.
   bool touched() const { return touchedScene_ == world.scenesLoaded(); }
