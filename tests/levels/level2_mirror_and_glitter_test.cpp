@@ -65,6 +65,27 @@ TEST_F(MirrorSyrup, TheHobCannotBeLitBeforeTheCandiesAreIn) {
   EXPECT_FALSE(shown("fire"));
 }
 
+// A press that slides off the knob, and a tap straight after: the hob is lit once, and the spoon
+// that the child has taken stays in the hand.
+TEST_F(MirrorSyrup, TheHobIsLitOnceAndTheSpoonStaysInHand) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene10", 3);
+  player.settle();
+  game.press(at("button-2"));
+  game.move(at("button-2") + Vec2(0, 1.2f));
+  game.release();
+  game.wait(0.9f);
+  player.tap(at("button-2"));
+  game.wait(0.6f);  // the spoon has come to the pan
+  game.press(at("spoon"));
+  game.move(at("spoon") + Vec2(-0.3f, 0));
+  const Vec2 held = at("spoon");
+  for (int look = 0; look < 12; ++look) {
+    game.wait(0.1f);
+    EXPECT_NEAR(at("spoon").x, held.x, 0.01f);
+  }
+  game.release();
+}
+
 // The sugar and the water are taken however far left of the kettle they come down; the candies
 // only over it.
 TEST_F(MirrorSyrup, OnlyTheCandiesMustComeDownOverTheKettle) {
