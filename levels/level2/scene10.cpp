@@ -60,6 +60,7 @@ class L2_scene10 : public StirringScript {
   }
   void Bunner_button() {
     // The hob is lit once: a second press would pull the spoon back out of the child's hand.
+    disableButton("button-2");
     hide("hand1");
     turnTo("button", -92.19401f, 0.5f);
     show("fire");
