@@ -48,12 +48,29 @@ std::vector<Rect> BittenCake::bite(Vec2 at, float scale) {
 }
 
 // The cake stands on the plate: a cell stays if it reaches the bottom row through cells that
-// stay. The others fall.
+// stay, and only inside a block of kThick by kThick uneaten cells: a strip thinner than that
+// between bites is a scrap, all bite edge and no cake. The others fall.
 std::vector<Rect> BittenCake::fall() {
+  std::vector<bool> thick(gone_.size(), false);
+  for (int bottom = 0; bottom + kThick <= kRows; ++bottom) {
+    for (int left = 0; left + kThick <= kColumns; ++left) {
+      bool whole = true;
+      for (int row = bottom; whole && row < bottom + kThick; ++row) {
+        for (int column = left; whole && column < left + kThick; ++column) {
+          whole = !gone_[index(column, row)];
+        }
+      }
+      if (!whole) continue;
+      for (int row = bottom; row < bottom + kThick; ++row) {
+        for (int column = left; column < left + kThick; ++column) thick[index(column, row)] = true;
+      }
+    }
+  }
+
   std::vector<bool> standing(gone_.size(), false);
   std::vector<int> open;
   for (int column = 0; column < kColumns; ++column) {
-    if (!gone_[index(column, 0)]) {
+    if (thick[index(column, 0)]) {
       standing[index(column, 0)] = true;
       open.push_back(index(column, 0));
     }
@@ -66,7 +83,7 @@ std::vector<Rect> BittenCake::fall() {
     const auto reach = [&](int c, int r) {
       if (c < 0 || c >= kColumns || r < 0 || r >= kRows) return;
       const int next = index(c, r);
-      if (gone_[next] || standing[next]) return;
+      if (!thick[next] || standing[next]) return;
       standing[next] = true;
       open.push_back(next);
     };
@@ -76,15 +93,33 @@ std::vector<Rect> BittenCake::fall() {
     reach(column, row + 1);
   }
 
+  // What falls is cleared with the bitten cells around it: a bite clears a cell only as far as
+  // its own round, and the corner of a cell left outside it would hang on where the rest fell.
+  std::vector<bool> falling(gone_.size(), false);
+  for (int cell = 0; cell < static_cast<int>(gone_.size()); ++cell) {
+    falling[cell] = !gone_[cell] && !standing[cell];
+  }
+  std::vector<bool> cleared = falling;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      if (!falling[index(column, row)]) continue;
+      for (int r = std::max(row - 1, 0); r <= std::min(row + 1, kRows - 1); ++r) {
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, kColumns - 1); ++c) {
+          if (gone_[index(c, r)]) cleared[index(c, r)] = true;
+        }
+      }
+    }
+  }
+
   std::vector<Rect> pieces;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns;) {
-      if (gone_[index(column, row)] || standing[index(column, row)]) {
+      if (!cleared[index(column, row)]) {
         ++column;
         continue;
       }
       const int first = column;
-      while (column < kColumns && !gone_[index(column, row)] && !standing[index(column, row)]) {
+      while (column < kColumns && cleared[index(column, row)]) {
         gone_[index(column, row)] = true;
         ++column;
       }

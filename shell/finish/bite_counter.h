@@ -23,6 +23,8 @@ class BittenCake {
  private:
   static constexpr int kColumns = 45;
   static constexpr int kRows = 54;
+  // How thin a strip of cake may be, in cells, before it is a scrap.
+  static constexpr int kThick = 4;
   int index(int column, int row) const { return row * kColumns + column; }
   Vec2 centreOf(int column, int row) const;
   std::vector<Rect> fall();

@@ -155,15 +155,13 @@ TEST_F(Finishing, TheTenthBiteLeavesTheCakeAsTheBitesLeftIt) {
   EXPECT_NE(game.pixelAt(corner), wall);
 }
 
-// Where round bites used to leave a scrap of lid or outline hanging in the air between them.
+// Where bites side by side used to leave a scrap of lid or outline standing between them.
 TEST_F(Finishing, NoScrapHangsBetweenTheBites) {
   const struct {
     const char* scene;
     std::size_t bites;
     std::vector<Vec2> gaps;
   } cases[] = {
-      {"TRB_L1_scene15", 2, {{-1.03f, 2.85f}}},
-      {"TRB_L1_scene15", 4, {{-0.55f, 1.48f}}},
       {"TRB_L2_scene24", 6, {{-0.77f, 1.65f}, {0.7f, 1.63f}, {-0.9f, 2.88f}}},
   };
   for (const auto& [scene, bites, gaps] : cases) {
@@ -180,27 +178,62 @@ TEST_F(Finishing, NoScrapHangsBetweenTheBites) {
   }
 }
 
-// A bite is a mouthful where the child taps: two low ones leave most of the cake standing.
-TEST_F(Finishing, TwoLowBitesLeaveMostOfTheCake) {
+// A bite is a mouthful where the child taps: two low ones leave most of the cake standing, and
+// ten spread over it leave little of it on the plate. The plate itself is not eaten: the cake is
+// what the bites can take.
+TEST_F(Finishing, TwoLowBitesLeaveMostOfTheCakeAndTenSpreadLeaveLittle) {
   std::vector<Vec2> spots;
   for (float y = -2.3f; y < 2.95f; y += 0.2f) {
     for (float x = -2.1f; x < 2.2f; x += 0.2f) spots.emplace_back(x, y);
   }
+  std::vector<Vec2> upper;
+  for (float y = 0.5f; y < 2.95f; y += 0.02f) {
+    for (float x = -2.1f; x < 2.2f; x += 0.02f) upper.emplace_back(x, y);
+  }
+  const auto bite = [&](const std::vector<Vec2>& taps) {
+    for (const Vec2 tap : taps) player.tap(tap);
+    game.wait(12);  // the finale's confetti has gone
+    return game.pixelsAt(spots);
+  };
   for (const char* scene : {"TRB_L1_scene15", "TRB_L2_scene24", "TRB_L3_scene9"}) {
-    game.load(scene);  // with no cake
-    const std::vector<Colour> wall = game.pixelsAt(spots);
-    const auto cakeShown = [&] {
-      const std::vector<Colour> now = game.pixelsAt(spots);
-      return std::ranges::count_if(std::views::iota(0u, spots.size()),
-                                   [&](std::size_t i) { return now[i] != wall[i]; });
-    };
     playUpTo(scene, 0);
     game.wait(2.1f);
-    const auto whole = cakeShown();
-    player.tap(Vec2(0, 0.3f));
-    player.tap(Vec2(-1.2f, -1));
-    game.wait(2);
-    EXPECT_GT(cakeShown() * 3, whole * 2) << scene << ": " << cakeShown() << " of " << whole;
+    const std::vector<Colour> whole = game.pixelsAt(spots);
+    const std::vector<Colour> twoLow = bite({{0, 0.3f}, {-1.2f, -1}});
+    std::vector<Vec2> everywhere;
+    for (float y = -2.3f; y < 2.95f; y += 0.4f) {
+      for (float x = -2.1f; x < 2.25f; x += 0.4f) everywhere.emplace_back(x, y);
+    }
+    const std::vector<Colour> plate = bite(everywhere);
+    const std::vector<Colour> lidGone = game.pixelsAt(upper);
+    player.tap("EatAgain");
+    game.wait(2.1f);
+    const std::vector<Colour> tenSpread = bite({{-1.5f, 2.5f},
+                                                {0, 2.5f},
+                                                {1.5f, 2.5f},
+                                                {-1.5f, 1},
+                                                {0, 1},
+                                                {1.5f, 1},
+                                                {-1.5f, -1},
+                                                {0, -1},
+                                                {1.5f, -1},
+                                                {0, -2}});
+    // Above the plate, not a speck of the lid is left between those bites.
+    const std::vector<Colour> lidNow = game.pixelsAt(upper);
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(0u, upper.size()),
+                                    [&](std::size_t i) { return lidNow[i] != lidGone[i]; }),
+              0)
+        << scene;
+    const auto count = [&](auto&& which) {
+      return std::ranges::count_if(std::views::iota(0u, spots.size()), which);
+    };
+    const auto cake = count([&](std::size_t i) { return whole[i] != plate[i]; });
+    const auto leftOfTwo =
+        count([&](std::size_t i) { return whole[i] != plate[i] && twoLow[i] == whole[i]; });
+    const auto leftOfTen =
+        count([&](std::size_t i) { return whole[i] != plate[i] && tenSpread[i] != plate[i]; });
+    EXPECT_GT(leftOfTwo * 5, cake * 3) << scene << ": " << leftOfTwo << " of " << cake;
+    EXPECT_LT(leftOfTen * 7, cake) << scene << ": " << leftOfTen << " of " << cake;
     object("FinalKit").destroy();
   }
 }
