@@ -38,7 +38,8 @@ TEST_F(Level3Baking, TheFirstKnobsHandGoesBeforeTheDoorsComes) {
   playUpTo("TRB_L3_scene1", kDoorShut);
   player.settle();
   player.tap("button-2");
-  while (!shown("hand2")) game.step();
+  for (int step = 0; step < 600 && !shown("hand2"); ++step) game.step();
+  ASSERT_TRUE(shown("hand2"));
   EXPECT_FALSE(shown("hand1 (3)"));
 }
 
