@@ -63,7 +63,10 @@ class L1_scene4 : public StepScript {
     shine(0.6f);
     run(effect_wait("Effect_btn2"));
   }
+  // The shaker is never switched off, and stays a moment before it leaves: a tap then would play
+  // the ending a second time.
   void Effect_btn2() {
+    if (!closing.fires(true)) return;
     shine(1);
     run(effect_wait2());
   }
@@ -133,6 +136,7 @@ class L1_scene4 : public StepScript {
   }
 
   bool shaken = false;
+  Once closing;
 };
 
 class L1_scene4_drag : public DragHandler<L1_scene4> {

@@ -42,6 +42,9 @@ class L2_scene3 : public StepScript {
     hide("hand3");
     if (count == 1) {
       hide("hand4");
+      // The tin is in: a tap before the door has shut over it would shut it again, and bring the
+      // first dial and its hand back once it has been turned.
+      disableButton("bowl-back");
       return run(bowl_wait());
     }
     moveTo("bowl-back", {0.28109f, -0.19f}, 0.5f);
@@ -74,7 +77,9 @@ class L2_scene3 : public StepScript {
     show("hand6");
   }
 
+  // A star counts once: a hidden one that still answered would end the baking with stars unlit.
   void star(std::size_t index) {
+    disableButton(kStars.at(index).button);
     effectTap({.hint = index == 0 ? "hand6" : "", .particles = "sparkles (2)", .bar = "bar front"});
     bake(kStars.at(index));
     hide(stars->child(index));

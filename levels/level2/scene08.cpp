@@ -77,7 +77,9 @@ class L2_Scene8 : public StepScript {
   Routine opening() override {
     moveTo("pestal-front", {-0.06f, -2.694f}, 0.5f);
     co_await seconds(0.5f);
-    show("hand");
+    // The cloud answers from the start. Once it has been tapped its hint has nothing to show, and
+    // might be left pointing at the sky once the cloud has gone.
+    if (count == 0) show("hand");
   }
 
   Routine praise() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/core/box_collider.h"
 #include "shell/drag_handler.h"
 #include "tests/support/game_test.h"
 
@@ -207,8 +208,7 @@ TEST(AsWritten, AQuickChildIsShownNoStepAlreadyTaken) {
          EXPECT_THAT(t.handsOnStage(), testing::ElementsAre("hand"));
          EXPECT_FALSE(t.shown("pop-up"));
        }},
-      {"the first biscuit put in place before its hand shows", "TRB_L1_scene1", 3, [](auto&) {},
-       noHands},
+      {"the first biscuit in hand as its hand is due", "TRB_L1_scene1", 3, [](auto&) {}, noHands},
       {"the shaker shaken as it arrives", "TRB_L1_scene4", 4, [](auto&) {}, noHands},
       {"the pink row tapped as the kit slides in", "TRB_L1_scene5", 1, [](auto&) {},
        [](auto& t) { EXPECT_THAT(t.handsOnStage(), testing::ElementsAre("hint1", "hint2")); }},
@@ -218,6 +218,50 @@ TEST(AsWritten, AQuickChildIsShownNoStepAlreadyTaken) {
     BoxAndGems test(true);
     test.playUpTo(each.scene, each.upTo);
     each.check(test);
+    EXPECT_THAT(test.game.errors(), testing::IsEmpty());
+  }
+}
+
+// The first biscuit can be flicked into place in less time than its hand waits.
+TEST(AsWritten, AFirstBiscuitFlickedIntoPlaceIsShownNoHand) {
+  BoxAndGems test;
+  const Walkthrough walkthrough = Walkthrough::named("TRB_L1_scene1");
+  test.player.begin(walkthrough);
+  for (std::size_t i = 0; i < 2; ++i) test.player.make(walkthrough.gestures.at(i));
+  while (!test.draggable("biscuit-1")) test.game.wait(0.02f);
+  const Vec2 grip = gripOn(test.object("biscuit-1")).value();
+  test.game.press(grip);
+  const Rect outline = test.sprite("shadow-1").bounds();
+  const Vec2 middle{(outline.left + outline.right) / 2, (outline.bottom + outline.top) / 2};
+  test.game.move(grip + middle - Vec2(test.object("biscuit-1").position()));
+  test.game.release();
+  EXPECT_FALSE(test.draggable("biscuit-1"));
+  test.player.settle();
+  noHands(test);
+  EXPECT_THAT(test.game.errors(), testing::IsEmpty());
+}
+
+// A hint that shows as its thing slides in comes in with it, its fingertip on the thing.
+TEST(AsWritten, AHintShownAsItsThingSlidesInPointsAtItFromTheFirstMoment) {
+  struct Hint {
+    const char* scene;
+    std::size_t before;  // gestures
+    const char* hint;
+    const char* thing;
+  };
+  for (const Hint& each :
+       {Hint{"TRB_L1_scene1", 5, "hand2", "cone"}, Hint{"TRB_L1_scene6", 3, "hand1", "knife"}}) {
+    SCOPED_TRACE(each.hint);
+    BoxAndGems test;
+    const Walkthrough walkthrough = Walkthrough::named(each.scene);
+    test.player.begin(walkthrough);
+    for (std::size_t i = 0; i < each.before; ++i) test.player.make(walkthrough.gestures.at(i));
+    while (!test.shown(each.hint)) test.game.step();
+    for (int step = 0; step < 15; ++step, test.game.step()) {
+      const Vec2 fingertip = test.object(each.hint).position();
+      ASSERT_TRUE(test.object(each.thing).get<BoxCollider>().bounds().contains(fingertip))
+          << "step " << step;
+    }
     EXPECT_THAT(test.game.errors(), testing::IsEmpty());
   }
 }

@@ -178,15 +178,28 @@ TEST_F(GemsAndLipsticks, TheStarTappedFirstLeavesNoHandOnTheFlower) {
   EXPECT_FALSE(shown("hand3 (1)"));
 }
 
-// The shapes' buttons stay on for the second before they are placed.
-TEST_F(GemsAndLipsticks, TheStarTappedTwiceEndsTheSceneOnce) {
-  playUpTo("TRB_L1_scene7", 8);
-  player.settle();
-  player.tap("yellow-kit1");
-  game.wait(0.5f);
-  player.tap(at("yellow-kit1"));
-  player.settle();
-  EXPECT_EQ(timesOf("particles", "p1"), 1);
+// Buttons that stay on after the tap that ends the scene: the shaker until it has left, and the
+// shapes for the second before they are placed.
+TEST_F(GemsAndLipsticks, TheLastTapMadeTwiceEndsTheSceneOnce) {
+  struct Case {
+    const char* walkthrough;
+    std::size_t before;  // gestures
+    const char* last;
+  };
+  for (const Case& each : {
+           Case{"TRB_L1_scene4", 7, "particals"},
+           Case{"TRB_L1_scene7", 8, "yellow-kit1"},
+       }) {
+    SCOPED_TRACE(each.walkthrough);
+    game.recorder.events.clear();
+    playUpTo(each.walkthrough, each.before);
+    player.settle();
+    player.tap(each.last);
+    game.wait(0.5f);
+    player.tap(at(each.last));
+    player.settle();
+    EXPECT_EQ(timesOf("particles", "p1"), 1);
+  }
 }
 
 TEST_F(GemsAndLipsticks, ALateDipDoesNotBringTheBrushBackForTheFinale) {

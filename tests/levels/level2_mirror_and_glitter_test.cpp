@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/support/game_test.h"
 
 namespace pindlebox {
@@ -17,14 +19,24 @@ class MirrorSyrup : public GameTest {
   }
 };
 
-// The pestle answers as it slides in, before its hint is due: once it has been tapped, the hint
-// does not come after all.
-TEST_F(StarGlitter, APestleTappedAsItArrivesIsGivenNoHintAfterwards) {
-  playUpTo("TRB_L2_scene8", 2);
-  player.hurried = true;
-  player.tap("moetar");
-  game.wait(3);
-  EXPECT_FALSE(shown("hand1"));
+// The cloud answers from the start and the pestle as it slides in, each before its hint is due:
+// once it has been tapped, its hint does not come after all.
+TEST_F(StarGlitter, ACloudOrPestleTappedAsItArrivesIsGivenNoHintAfterwards) {
+  for (const auto& [before, item, hint] :
+       {std::tuple<std::size_t, const char*, const char*>(0, "clouds-uper", "hand"),
+        {2, "moetar", "hand1"}}) {
+    SCOPED_TRACE(item);
+    if (before == 0) {
+      game.load("TRB_L2_scene8");
+    } else {
+      playUpTo("TRB_L2_scene8", before);
+    }
+    player.hurried = true;
+    player.tap(item);
+    player.hurried = false;
+    game.wait(3);
+    EXPECT_FALSE(shown(hint));
+  }
 }
 
 // Before their turn, the pestle and the kettle wait off the stage, out of reach of a tap or a drag

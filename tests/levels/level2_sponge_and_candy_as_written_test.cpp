@@ -221,8 +221,8 @@ const std::vector<Case> kCases{
     {"AStarTappedAfterTheFourthDoesNotFinishTheBakingTwice",
      [](NotDone& t) {
        t.playUpTo("TRB_L2_scene3", 6);
-       for (int tap = 0; tap < 5; ++tap) {
-         t.tapNow("STAR-1 (2)");
+       for (const char* star : {"STAR-1", "STAR-1 (1)", "STAR-1 (2)", "STAR-1 (3)", "STAR-1 (2)"}) {
+         t.tapNow(star);
          t.game.wait(0.35f);
        }
        t.player.settle();

@@ -85,18 +85,30 @@ TEST_F(SpongeAndCandy, HurriedTapsOnTheFridgeAndTheTrayLeaveTheClockToBeTurned) 
 }
 
 TEST_F(SpongeAndCandy, TheSpongeIsDoneWhicheverStarsAreTapped) {
-  const std::vector<std::vector<std::string>> orders{
-      {"STAR-1 (3)", "STAR-1 (2)", "STAR-1 (1)", "STAR-1"},
-      {"STAR-1 (1)", "STAR-1 (1)", "STAR-1 (1)", "STAR-1 (1)"},
-  };
-  for (const auto& order : orders) {
-    playUpTo("TRB_L2_scene3", 6);
-    for (const std::string& star : order) player.tap(star);
-    player.settle();
-    EXPECT_EQ(alpha("cake-after"), 1);
-    EXPECT_FALSE(shown("STAR-1") || shown("hand6"));
-    EXPECT_EQ(buttonMethod(object("ovan-door")), "oven_doorbtn2");
+  playUpTo("TRB_L2_scene3", 6);
+  for (const char* star : {"STAR-1 (3)", "STAR-1 (2)", "STAR-1 (1)", "STAR-1"}) player.tap(star);
+  player.settle();
+  EXPECT_EQ(alpha("cake-after"), 1);
+  EXPECT_FALSE(shown("STAR-1") || shown("hand6"));
+  EXPECT_EQ(buttonMethod(object("ovan-door")), "oven_doorbtn2");
+}
+
+// A star counts once: tapped again, it is no second star, and the baking waits for the others.
+TEST_F(SpongeAndCandy, EachStarCountsOnce) {
+  playUpTo("TRB_L2_scene3", 6);
+  for (int tap = 0; tap < 4; ++tap) {
+    game.press(at("STAR-1 (1)"));
+    game.move(at("STAR-1 (1)") + Vec2(0, 1.2f));  // slid off: no press wait
+    game.release();
   }
+  player.settle();
+  EXPECT_LT(alpha("cake-after"), 1);
+  EXPECT_TRUE(shown("STAR-1") && shown("hand6"));
+  EXPECT_FALSE(buttonMethod(object("STAR-1 (1)")).has_value());
+  for (const char* star : {"STAR-1 (3)", "STAR-1 (2)", "STAR-1"}) player.tap(star);
+  player.settle();
+  EXPECT_EQ(alpha("cake-after"), 1);
+  EXPECT_EQ(buttonMethod(object("ovan-door")), "oven_doorbtn2");
 }
 
 TEST_F(SpongeAndCandy, TheSpoonSlidesOnlySidewaysAtTheOneHeightWhereItStirs) {
@@ -206,6 +218,21 @@ TEST_F(SpongeAndCandy, EachDoorAndDialAnswersOnceAndTheNextHandGoesForGood) {
     player.settle();
     EXPECT_FALSE(shown(twice.hint));
   }
+}
+
+// The tin tapped again the moment it is in, before the door has shut over it (the first press
+// slides off, which starts no wait): the door shuts once, and the dials come once.
+TEST_F(SpongeAndCandy, TheTinGoesInOnceThoughTappedAgainAsTheDoorShuts) {
+  playUpTo("TRB_L2_scene3", 2);
+  player.settle();
+  const Vec2 tin = at("bowl-back");
+  game.press(tin);
+  game.move(tin + Vec2(0, 3));
+  game.release();
+  game.press(tin);
+  game.release();
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "oven_doorsound"), 2);  // opened once, and shut once
 }
 
 // Nothing in the oven moves, pulses or lights up before its step: the stars stand still until they

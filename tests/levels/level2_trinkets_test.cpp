@@ -57,6 +57,31 @@ TEST_F(Trinkets, EachFruitCountsOnce) {
   EXPECT_THAT(Vec2(object("spoon").localPosition), Near({1.39f, 0.13f}));
 }
 
+// The spoon waits beside the stage, out of reach even at its very edge, until the fruit is in.
+// Stirred in any of the four jars, the last one by the right edge too, its handle stays on the
+// stage.
+TEST_F(Trinkets, TheSpoonWaitsOffTheStageAndStaysOnItInEveryJar) {
+  const Walkthrough walkthrough = playUpTo("TRB_L2_scene16", 0);
+  player.settle();
+  game.press({kStage.right - 0.01f, at("spoon").y + 1});
+  game.release();
+  EXPECT_EQ(timesOf("sound", "up_sound"), 0);
+
+  for (std::size_t tap = 0; tap < 4; ++tap) player.make(walkthrough.gestures.at(tap));
+  player.settle();
+  Rect reach{.left = 0, .right = 0};
+  game.afterStep = [&] {
+    const SpriteRenderer& spoon = sprite("spoon-picture");
+    if (!spoon.running()) return;
+    reach.left = std::min(reach.left, spoon.bounds().left);
+    reach.right = std::max(reach.right, spoon.bounds().right);
+  };
+  for (std::size_t rub = 4; rub < 8; ++rub) player.make(walkthrough.gestures.at(rub));
+  game.afterStep = nullptr;
+  EXPECT_GE(reach.left, kStage.left);
+  EXPECT_LE(reach.right, kStage.right);
+}
+
 TEST_F(Trinkets, PotsPourSideBySideAndTheFinaleWaitsForTheLast) {
   playUpTo("TRB_L2_scene16", 8);
   player.settle();
