@@ -27,6 +27,7 @@ class L3_scene1 : public BatterScript {
     run(Egg1_wait());
   }
   void oven_door() {
+    disableButton("oven-door");  // a second tap would open the door, and offer the tin, twice
     hide("hand2");
     playSound("oven_doorsound");
     run(wait());
@@ -144,13 +145,13 @@ class L3_scene1 : public BatterScript {
     // The first knob may still be untouched if the second was turned first.
     knobsBack_ = true;
     disableButton("button-1");
+    hide("hand1 (3)");  // its knob may have been left untouched, and is done with
     co_await seconds(0.2f);
     coolDown();
     show("hand2");
     co_await seconds(0.5f);
     enableButton("oven-door");
     reroute("oven-door", "oven_door3");
-    hide("hand1 (3)");  // its knob may have been left untouched, and is done with
   }
 
   Routine oven_wait() {

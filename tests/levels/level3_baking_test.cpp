@@ -32,6 +32,31 @@ TEST_F(Level3Baking, TapsOutOfTurnBakeOnceAndLeaveNoHandBehind) {
   EXPECT_FALSE(shown("hand1 (4)"));
 }
 
+// With the second knob turned first, the first knob's hand goes when that knob stops answering,
+// before the door's hand comes.
+TEST_F(Level3Baking, TheFirstKnobsHandGoesBeforeTheDoorsComes) {
+  playUpTo("TRB_L3_scene1", kDoorShut);
+  player.settle();
+  player.tap("button-2");
+  for (int step = 0; step < 600 && !shown("hand2"); ++step) game.step();
+  ASSERT_TRUE(shown("hand2"));
+  EXPECT_FALSE(shown("hand1 (3)"));
+}
+
+// A press slid off the door as it opens, and a second tap straight after: it opens once.
+TEST_F(Level3Baking, TheDoorOpensOnceForTwoQuickTaps) {
+  playUpTo("TRB_L3_scene1", 9);
+  player.settle();
+  const Vec2 door = sprite("oven-door").bounds().centre();
+  game.press(door);
+  game.move(door + Vec2(3, 0));
+  game.release();
+  game.press(door);
+  game.release();
+  player.settle();
+  EXPECT_EQ(timesOf("sound", "oven_doorsound"), 1);
+}
+
 // The cake's own batter, and the spare one with an oven worked by taps alone.
 struct Oven {
   std::string walkthrough;
