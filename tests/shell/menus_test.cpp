@@ -65,6 +65,24 @@ TEST_F(Menus, TheMusicSwitchWithNoMusicChangesNothing) {
   EXPECT_TRUE(shown("sound") && !shown("sound-off"));
 }
 
+// The logo stands still and nothing but the backdrop twinkles: a child would take a bobbing logo or
+// a glittering cake for something to tap.
+TEST_F(Menus, TheLogoStandsStillAndOnlyTheBackdropTwinkles) {
+  for (const char* scene : {"TRB_Splash", "TRB_MainMenu"}) {
+    SCOPED_TRACE(scene);
+    game.load(scene);
+    game.recorder.events.clear();
+    const Vec2 logo = at("logo");
+    for (int look = 0; look < 10; ++look) {
+      game.wait(0.2f);
+      EXPECT_THAT(at("logo"), Near(logo));
+    }
+    std::vector<std::string> bursts = game.recorder.namesOf("particles");
+    std::erase(bursts, "twinkles");
+    EXPECT_THAT(bursts, IsEmpty());
+  }
+}
+
 TEST_F(Menus, TheLastCakeChosenIsTheOneThatLoads) {
   game.load("TRB_Level_selection");
   player.settle();
