@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <glm/geometric.hpp>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -196,10 +197,10 @@ TEST_P(Hurried, MeetsEveryStepAndNoStrayHint) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Hurried, testing::ValuesIn(cookingWalkthroughs()), testName);
 
-// Follows a scene step by step from the outside: how often its finale's confetti burst and its way
-// on set off, and the stage at the way on's moment and 2 s later. The moment is the first step in
-// which the way on answers once as much confetti has burst as `confetti` says, with no finger down
-// and no pop-up open.
+// Follows a scene step by step from the outside: how often its finale's confetti ("p2", "p1", "p3")
+// burst and its way on set off, and the stage at the way on's moment and 2 s later. The moment is
+// the first step in which the way on answers once as much confetti has burst as `confetti` says,
+// with no finger down and no pop-up open.
 class Watch {
  public:
   Watch(HeadlessGame& game, const Walkthrough& walkthrough, int confetti)
@@ -244,7 +245,12 @@ class Watch {
     if (left()) return;
     const auto& events = game_.recorder.events;
     for (; seen_ < events.size(); ++seen_) {
-      if (events[seen_].kind == "particles" && events[seen_].name == "p2") ++confetti;
+      // A burst still under way is not started again, so a finale that comes twice may leave
+      // out one of its three.
+      const std::string& name = events[seen_].name;
+      if (events[seen_].kind == "particles" && (name == "p2" || name == "p1" || name == "p3")) {
+        confetti = std::max(confetti, ++bursts_[name]);
+      }
     }
     const Object* next = wayOn();
     const std::optional<Vec2> at =
@@ -268,6 +274,7 @@ class Watch {
   const int confettiFirst_;
   const int loaded_ = game_.world.scenesLoaded();
   std::size_t seen_ = game_.recorder.events.size();
+  std::map<std::string, int> bursts_;  // of the finale's three
   std::optional<Vec2> lastAt_;
   bool wasMoving_ = false;
   int stepsSince_ = -1;
@@ -295,6 +302,34 @@ Followed followSettled(const Walkthrough& walkthrough) {
   return {};
 }
 
+// At the way on's moment and 2 s later, the stage is as clean as a settled child leaves it.
+void expectACleanEnding(const Watch& watch, const Followed& settled) {
+  ASSERT_TRUE(watch.sawBoth()) << "the way on was taken before it was looked at twice";
+  for (std::size_t look = 0; look < 2; ++look) {
+    SCOPED_TRACE(look == 0 ? "as the way on answers" : "2 s later");
+    const Ending& ending = watch.endings[look];
+    EXPECT_THAT(ending.hints, IsEmpty());
+    EXPECT_THAT(ending.answering, IsEmpty());
+    std::set<std::string> newlyCut;
+    std::ranges::set_difference(ending.cut, settled.endings[look].cut,
+                                std::inserter(newlyCut, newlyCut.end()));
+    EXPECT_THAT(newlyCut, IsEmpty());
+  }
+  EXPECT_EQ(watch.confetti, settled.confetti);
+  EXPECT_EQ(watch.slides, settled.slides);
+}
+
+// Finishes the scene from wherever it is, or fails with a picture of where it got stuck.
+void finishFrom(HeadlessGame& game, Player& player, const Walkthrough& walkthrough, int loaded) {
+  try {
+    if (game.world.scenesLoaded() == loaded) player.rescue(walkthrough);
+  } catch (const std::runtime_error& stuck) {
+    const auto picture = testing::TempDir() + walkthrough.scene + "-stuck.png";
+    game.shot(picture);
+    FAIL() << stuck.what() << "; see " << picture;
+  }
+}
+
 class Restless : public testing::TestWithParam<std::string> {};
 
 // A child who taps and drags anything, in any order and again, can still finish the scene, and
@@ -319,27 +354,9 @@ TEST_P(Restless, ChildCanStillFinish) {
     child.play();
     watch.waitForTheSecondLook();
     player.onMoment = [&](const std::string&) { watch.waitForTheSecondLook(); };
-    try {
-      if (game.world.scenesLoaded() == loaded) player.rescue(walkthrough);
-    } catch (const std::runtime_error& stuck) {
-      const auto picture = testing::TempDir() + GetParam() + "-stuck.png";
-      game.shot(picture);
-      FAIL() << stuck.what() << "; see " << picture;
-    }
+    finishFrom(game, player, walkthrough, loaded);
     ASSERT_THAT(game.errors(), IsEmpty());
-    ASSERT_TRUE(watch.sawBoth()) << "the way on was taken before it was looked at twice";
-    for (std::size_t look = 0; look < 2; ++look) {
-      SCOPED_TRACE(look == 0 ? "as the way on answers" : "2 s later");
-      const Ending& ending = watch.endings[look];
-      EXPECT_THAT(ending.hints, IsEmpty());
-      EXPECT_THAT(ending.answering, IsEmpty());
-      std::set<std::string> newlyCut;
-      std::ranges::set_difference(ending.cut, settled.endings[look].cut,
-                                  std::inserter(newlyCut, newlyCut.end()));
-      EXPECT_THAT(newlyCut, IsEmpty());
-    }
-    EXPECT_EQ(watch.confetti, settled.confetti);
-    EXPECT_EQ(watch.slides, settled.slides);
+    expectACleanEnding(watch, settled);
     // A few finds are enough to go on with.
     constexpr int kFinds = 3;
     if (HasFailure() && ++finds == kFinds) return;
@@ -347,6 +364,43 @@ TEST_P(Restless, ChildCanStillFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Restless, testing::ValuesIn(cookingWalkthroughs()), testName);
+
+class TappedTwice : public testing::TestWithParam<std::string> {};
+
+// Each tap of the walkthrough in turn (the last of a tap made several times) is made as a child
+// unsure of it makes it: a press that
+// slides off before it lets go (which skips the button's wait), and at once a second tap at the
+// same place. The scene still ends as cleanly as when settled.
+TEST_P(TappedTwice, EachTapOfTheWayThroughEndsClean) {
+  const Walkthrough walkthrough = Walkthrough::named(GetParam());
+  const Followed settled = followSettled(walkthrough);
+  ASSERT_EQ(settled.endings.size(), 2u);
+  for (std::size_t doubled = 0; doubled + 1 < walkthrough.gestures.size(); ++doubled) {
+    if (walkthrough.gestures[doubled].kind != Gesture::Kind::Tap) continue;
+    SCOPED_TRACE(walkthrough.gestures[doubled].label + " (gesture " + std::to_string(doubled) +
+                 ")");
+    HeadlessGame game;
+    Player player(game);
+    player.begin(walkthrough);
+    const int loaded = game.world.scenesLoaded();
+    Watch watch(game, walkthrough, settled.confetti);
+    player.onMoment = [&](const std::string&) { watch.waitForTheSecondLook(); };
+    try {
+      for (std::size_t each = 0; each < doubled; ++each) player.make(walkthrough.gestures[each]);
+      // Of a tap made several times, the last is the one that ends something.
+      Gesture before = walkthrough.gestures[doubled];
+      if (--before.times > 0) player.make(before);
+      player.tapTwice(walkthrough.gestures[doubled]);
+    } catch (const std::runtime_error& stuck) {
+      FAIL() << stuck.what();
+    }
+    finishFrom(game, player, walkthrough, loaded);
+    ASSERT_THAT(game.errors(), IsEmpty());
+    expectACleanEnding(watch, settled);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, TappedTwice, testing::ValuesIn(cookingWalkthroughs()), testName);
 
 }  // namespace
 }  // namespace pindlebox

@@ -169,6 +169,26 @@ void Player::make(const Gesture& gesture) {
   }
 }
 
+void Player::tapTwice(const Gesture& gesture) {
+  if (!hurried) settle();
+  if (!waitUntil([&] { return gripFor(gesture).has_value(); }, kPatience)) {
+    throw std::runtime_error(world_.sceneName() + " never got ready for: " + gesture.label);
+  }
+  moment("before " + gesture.label);
+  const Grip grip = *gripFor(gesture);
+  const Vec2 point = grip.point;
+  // Off the button, above it or, at the top of the stage, below it.
+  const Rect box = grip.item->get<BoxCollider>().bounds();
+  const Vec2 off = box.top + 0.3f < kReach.top ? Vec2(point.x, box.top + 0.3f)
+                                               : Vec2(point.x, box.bottom - 0.3f);
+  game_.press(point);
+  game_.wait(0.1f);
+  game_.move(withinReach(off));
+  game_.release();
+  game_.wait(0.15f);
+  tap(point);
+}
+
 bool Player::attempt(const Gesture& gesture) {
   const auto grip = gripFor(gesture);
   if (!grip) return false;

@@ -42,6 +42,9 @@ class Player {
   void make(const Gesture& gesture);
   // False if it cannot be made just now.
   bool attempt(const Gesture& gesture);
+  // Makes a tap as a child unsure of it does, once the scene is ready for it: a press that slides
+  // off before it lets go, and a moment later another tap at the same place.
+  void tapTwice(const Gesture& gesture);
   void tap(const std::string& item) {
     make({.kind = Gesture::Kind::Tap, .items = {item}, .label = "tap " + item});
   }
