@@ -370,33 +370,38 @@ class TappedTwice : public testing::TestWithParam<std::string> {};
 // Each tap of the walkthrough in turn (the last of a tap made several times) is made as a child
 // unsure of it makes it: a press that
 // slides off before it lets go (which skips the button's wait), and at once a second tap at the
-// same place. The scene still ends as cleanly as when settled.
+// same place, by a settled child and by a hurried one. The scene still ends as cleanly as when
+// settled.
 TEST_P(TappedTwice, EachTapOfTheWayThroughEndsClean) {
   const Walkthrough walkthrough = Walkthrough::named(GetParam());
   const Followed settled = followSettled(walkthrough);
   ASSERT_EQ(settled.endings.size(), 2u);
   for (std::size_t doubled = 0; doubled + 1 < walkthrough.gestures.size(); ++doubled) {
     if (walkthrough.gestures[doubled].kind != Gesture::Kind::Tap) continue;
-    SCOPED_TRACE(walkthrough.gestures[doubled].label + " (gesture " + std::to_string(doubled) +
-                 ")");
-    HeadlessGame game;
-    Player player(game);
-    player.begin(walkthrough);
-    const int loaded = game.world.scenesLoaded();
-    Watch watch(game, walkthrough, settled.confetti);
-    player.onMoment = [&](const std::string&) { watch.waitForTheSecondLook(); };
-    try {
-      for (std::size_t each = 0; each < doubled; ++each) player.make(walkthrough.gestures[each]);
-      // Of a tap made several times, the last is the one that ends something.
-      Gesture before = walkthrough.gestures[doubled];
-      if (--before.times > 0) player.make(before);
-      player.tapTwice(walkthrough.gestures[doubled]);
-    } catch (const std::runtime_error& stuck) {
-      FAIL() << stuck.what();
+    for (const bool hurried : {false, true}) {
+      SCOPED_TRACE(walkthrough.gestures[doubled].label + " (gesture " + std::to_string(doubled) +
+                   ")");
+      HeadlessGame game;
+      Player player(game);
+      player.begin(walkthrough);
+      player.hurried = hurried;
+      SCOPED_TRACE(hurried ? "hurried" : "settled");
+      const int loaded = game.world.scenesLoaded();
+      Watch watch(game, walkthrough, settled.confetti);
+      player.onMoment = [&](const std::string&) { watch.waitForTheSecondLook(); };
+      try {
+        for (std::size_t each = 0; each < doubled; ++each) player.make(walkthrough.gestures[each]);
+        // Of a tap made several times, the last is the one that ends something.
+        Gesture before = walkthrough.gestures[doubled];
+        if (--before.times > 0) player.make(before);
+        player.tapTwice(walkthrough.gestures[doubled]);
+      } catch (const std::runtime_error& stuck) {
+        FAIL() << stuck.what();
+      }
+      finishFrom(game, player, walkthrough, loaded);
+      ASSERT_THAT(game.errors(), IsEmpty());
+      expectACleanEnding(watch, settled);
     }
-    finishFrom(game, player, walkthrough, loaded);
-    ASSERT_THAT(game.errors(), IsEmpty());
-    expectACleanEnding(watch, settled);
   }
 }
 
